@@ -1,0 +1,92 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/random.h"
+
+#include <utility>
+
+using namespace Unit1;
+
+namespace {
+
+// A random index 1 ... 48: truncated, so that it never reaches 49.
+int RandomIndex()
+{
+    return static_cast<int>(toolkit::random() * 48 + 1);
+}
+
+// Ten passes of exchanges over a layout's 48 coloured codes; the "X" at position 25 stays out.
+void ShuffleLayout(std::string& layout)
+{
+    layout.erase(Centre - 1, 1);
+    for (int pass = 0; pass < 10; ++pass)
+        for (int i = 1; i <= 48; ++i)
+            std::swap(layout[i - 1], layout[RandomIndex() - 1]);
+    layout.insert(Centre - 1, 1, 'X');
+}
+
+} // namespace
+
+void TForm1::BitBtn51Click(QObject*)
+{
+    MoveCount = 0;
+    ShowMoveCount();
+    ClearDisabledTiles();
+    BitBtnX->setText(QStringLiteral("O"));
+    BitBtn50->setEnabled(false);
+    UndoState = QStringLiteral("off");
+    RandBoardTiles();
+    for (Position i = 1; i <= Squares; ++i)
+        PanCol[i] = PanLayout[i - 1];
+    for (Position i = 1; i <= Squares; ++i)
+        TileCol[i] = TileLayout[i - 1];
+    // Entry 49 takes part in no exchange.
+    for (int pass = 0; pass < 10; ++pass)
+        for (int e = 1; e <= 48; ++e)
+            std::swap(DisOrder[static_cast<Position>(e)], DisOrder[static_cast<Position>(RandomIndex())]);
+    SetBoard();
+    ApplyLevel();
+}
+
+void TForm1::RadioGroup1Click(QObject*)
+{
+    BitBtn51->click();
+}
+
+void TForm1::RandBoardTiles()
+{
+    toolkit::randomize();
+    ShuffleLayout(PanLayout);
+    ShuffleLayout(TileLayout);
+}
+
+void TForm1::SetBoard()
+{
+    for (Position k = 1; k <= Squares; ++k) {
+        CurPanel = Panel(k);
+        DoPanCol(k);
+    }
+    for (Position k = 1; k <= Squares; ++k) {
+        BitBtnX = BitBtn(k);
+        DoTileCol(k);
+    }
+    Panel(Centre)->setColor(Qt::black);
+    BitBtn(Centre)->setCaptionColor(Qt::black);
+    BitBtn(Centre)->setText(QStringLiteral("X"));
+    BitBtnX = BitBtn(Centre);
+    XTileNo = Centre;
+}
+
+// "X" is painted by SetBoard itself: the colour table leaves it alone here.
+void TForm1::DoPanCol(Position n)
+{
+    if (PanCol[n] != 'X' && CodeColor(PanCol[n]).isValid())
+        CurPanel->setColor(CodeColor(PanCol[n]));
+}
+
+void TForm1::DoTileCol(Position n)
+{
+    if (TileCol[n] != 'X' && CodeColor(TileCol[n]).isValid())
+        BitBtnX->setCaptionColor(CodeColor(TileCol[n]));
+}

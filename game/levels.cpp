@@ -1,0 +1,55 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/radiogroup.h"
+
+using namespace Unit1;
+
+namespace {
+
+// How many entries of DisOrder each of levels 1 to 3 tests.
+int TestedEntries(std::uint8_t level)
+{
+    return level >= 1 && level <= 3 ? 10 * level : 0;
+}
+
+} // namespace
+
+void TForm1::ClearDisabledTiles()
+{
+    for (Position p = 1; p <= Squares; ++p)
+        BitBtn(p)->setEnabled(true);
+}
+
+void TForm1::TestDisTile(Position position)
+{
+    // The X tile is the only tile that matches the centre; it is never locked.
+    if (position < 1 || position > Squares || position == Centre)
+        return;
+    if (BitBtn(position)->captionColor() == Panel(position)->color())
+        BitBtn(position)->setEnabled(false);
+}
+
+void TForm1::Levels(std::uint8_t level)
+{
+    const int n = TestedEntries(level);
+    for (int e = 1; e <= n; ++e)
+        TestDisTile(DisOrder[static_cast<Position>(e)]);
+}
+
+void TForm1::DisableTiles()
+{
+    for (Position p = 1; p <= Squares; ++p)
+        if (p != Centre && BitBtn(p)->captionColor() == Panel(p)->color())
+            BitBtn(p)->setEnabled(false);
+}
+
+void TForm1::ApplyLevel()
+{
+    const int level = RadioGroup1->itemIndex();
+    if (level >= 1 && level <= 3)
+        Levels(static_cast<std::uint8_t>(level));
+    else if (level == 4)
+        DisableTiles();
+}

@@ -1,0 +1,21 @@
+#include "ui/form1.h"
+
+#include "toolkit/captionbutton.h"
+
+using namespace Unit1;
+
+// The undo replays the recorded swap with the two tiles' roles exchanged, then takes back the
+// count of both swaps and frees the button that is the X tile again.
+void TForm1::BitBtn50Click(QObject*)
+{
+    BitBtnX = BackTile;
+    CurTile = BackXTile;
+    XTileNo = BackTileNo;
+    TileNo = BackXTileNo;
+    ChangeTiles();
+    MoveCount -= 2;
+    ShowMoveCount();
+    BitBtn50->setEnabled(false);
+    UndoState = QStringLiteral("off");
+    BitBtnX->setEnabled(true);
+}

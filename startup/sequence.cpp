@@ -1,0 +1,53 @@
+#include "startup/sequence.h"
+
+#include "startup/unit2.h"
+#include "toolkit/application.h"
+#include "ui/form1.h"
+
+#include <QCoreApplication>
+
+namespace startup {
+
+TSplash* Splash = nullptr;
+
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zindlets"));
+}
+
+namespace {
+    // Destroys the splash window on every way out of the wait, errors included.
+    struct SplashGuard {
+        ~SplashGuard()
+        {
+            delete Splash;
+            Splash = nullptr;
+        }
+    };
+}
+
+std::unique_ptr<TForm1> ShowSplashThenCreateMainWindow()
+{
+    {
+        Splash = new TSplash;
+        SplashGuard guard;
+        Splash->show();
+        Splash->raise();
+        Splash->repaint();
+        // Wait for the splash timer's tick. Between rounds the processor is given back until the
+        // next event comes (the tick is one), so the splash stays drawn and responsive without
+        // spinning a core.
+        for (;;) {
+            toolkit::Application::processMessages();
+            if (Splash->FormCloseQuery(Splash))
+                break;
+            toolkit::Application::waitForMessages();
+            if (Splash->FormCloseQuery(Splash))
+                break;
+        }
+        Splash->close();
+    }
+    return std::make_unique<TForm1>();
+}
+
+} // namespace startup

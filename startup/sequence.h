@@ -1,0 +1,23 @@
+#ifndef ZINDLETS_STARTUP_SEQUENCE_H
+#define ZINDLETS_STARTUP_SEQUENCE_H
+
+#include <memory>
+
+class TForm1;
+class TSplash;
+
+namespace startup {
+
+// The splash window while it exists, else null; at most one is made in a run.
+extern TSplash* Splash;
+
+// Names the application as its program file, for the title of its boxes.
+void NameApplication();
+
+// The start-up sequence up to the event loop: the splash window for two seconds, then the
+// main window, created but not yet shown.
+std::unique_ptr<TForm1> ShowSplashThenCreateMainWindow();
+
+} // namespace startup
+
+#endif

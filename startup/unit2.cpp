@@ -1,0 +1,77 @@
+#include "startup/unit2.h"
+
+#include "game/unit1.h"
+#include "toolkit/application.h"
+#include "toolkit/bevelpanel.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/timer.h"
+#include "ui/design.h"
+
+#include <QCloseEvent>
+
+using toolkit::place;
+
+TSplash::TSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Splash"));
+    setWindowTitle(QLatin1String(design::WindowTitle));
+    setFixedSize(342, 113);
+    move(265, 216);
+
+    Panel1 = new toolkit::BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setBevels(toolkit::Bevel::Raised, toolkit::Bevel::Raised, 2, 6);
+    Panel1->setColor(Unit1::PanelColor);
+    place(Panel1, 0, 0, 342, 113);
+
+    Image1 = new toolkit::PictureBox(design::RingPicture(), Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    place(Image1, 16, 22, 33, 33);
+
+    Label1 = new toolkit::Label(QStringLiteral("Zindlets "), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(toolkit::designFont(
+        QStringLiteral("Lucida Handwriting"), 32, toolkit::Bold | toolkit::Italic | toolkit::Underline));
+    Label1->setTextColor(design::Yellow);
+    place(Label1, 74, 16, 191, 41);
+
+    Label3 = new toolkit::Label(QLatin1String(design::MakerAddress), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 19, toolkit::Bold));
+    Label3->setTextColor(design::Blue);
+    place(Label3, 112, 72, 115, 24);
+
+    Image2 = new toolkit::PictureBox(design::RingPicture(), Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    place(Image2, 296, 22, 33, 33);
+
+    Timer1 = new toolkit::Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    toolkit::connectHandler(Timer1, &toolkit::Timer::tick, this, &TSplash::Timer1Timer);
+    Timer1->setEnabled(true);
+
+    // Visible from its creation on.
+    show();
+}
+
+void TSplash::Timer1Timer(QObject*)
+{
+    Timer1->setEnabled(false);
+}
+
+bool TSplash::FormCloseQuery(QObject*)
+{
+    return !Timer1->enabled();
+}
+
+void TSplash::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery(this))
+        event->accept();
+    else
+        event->ignore();
+}

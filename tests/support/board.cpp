@@ -1,0 +1,75 @@
+#include "board.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/random.h"
+#include "ui/form1.h"
+
+using Unit1::Position;
+
+void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles)
+{
+    const QString s = squares.join(QString());
+    const QString t = tiles.join(QString());
+    Q_ASSERT(s.size() == Unit1::Squares && t.size() == Unit1::Squares);
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        form.Panel(p)->setColor(Unit1::CodeColor(s[p - 1].toLatin1()));
+        const char code = t[p - 1].toLatin1();
+        form.BitBtn(p)->setCaptionColor(Unit1::CodeColor(code));
+        form.BitBtn(p)->setText(code == 'X' ? QStringLiteral("X") : QStringLiteral("O"));
+        if (code == 'X') {
+            form.BitBtnX = form.BitBtn(p);
+            Unit1::XTileNo = p;
+        }
+    }
+}
+
+char codeOf(const QColor& color)
+{
+    for (char code : QByteArrayLiteral("RYAGBPFX"))
+        if (code && Unit1::CodeColor(code) == color)
+            return code;
+    return '?';
+}
+
+QString squareCodes(const TForm1& form)
+{
+    QString codes;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        codes += QLatin1Char(codeOf(form.Panel(p)->color()));
+    return codes;
+}
+
+QString tileCodes(const TForm1& form)
+{
+    QString codes;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        codes += QLatin1Char(codeOf(form.BitBtn(p)->captionColor()));
+    return codes;
+}
+
+std::vector<Position> lockedTiles(const TForm1& form)
+{
+    std::vector<Position> locked;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        if (!form.BitBtn(p)->isEnabled())
+            locked.push_back(p);
+    return locked;
+}
+
+ScriptedDraws::ScriptedDraws(std::vector<double> draws, std::function<double()> fallback)
+    : m_draws(std::move(draws))
+    , m_fallback(std::move(fallback))
+{
+    toolkit::setDrawSource([this] {
+        const auto i = static_cast<std::size_t>(m_taken++);
+        if (i < m_draws.size())
+            return m_draws[i];
+        return m_fallback ? m_fallback() : 0.0;
+    });
+}
+
+ScriptedDraws::~ScriptedDraws()
+{
+    toolkit::setDrawSource({});
+}

@@ -1,0 +1,45 @@
+#ifndef ZINDLETS_TESTS_SUPPORT_BOARD_H
+#define ZINDLETS_TESTS_SUPPORT_BOARD_H
+
+#include "game/unit1.h"
+
+#include <functional>
+#include <vector>
+
+#include <QStringList>
+
+class TForm1;
+
+// Boards in tests are seven 7-character rows of colour codes, "X" for the black.
+
+// Paints squares and tiles onto the form's live board and puts the X tile where tiles has "X".
+void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles);
+
+// The live board read back from the controls: square colours, tile colours.
+QString squareCodes(const TForm1& form);
+QString tileCodes(const TForm1& form);
+
+// The colour code of a colour, '?' for none of the table.
+char codeOf(const QColor& color);
+
+// Positions whose tile buttons are disabled, in ascending order.
+std::vector<Unit1::Position> lockedTiles(const TForm1& form);
+
+// Scripts the draws of the random generator while it lives: the given values in turn,
+// then, when they run out, the fallback.
+class ScriptedDraws {
+public:
+    explicit ScriptedDraws(std::vector<double> draws, std::function<double()> fallback = {});
+    ~ScriptedDraws();
+    ScriptedDraws(const ScriptedDraws&) = delete;
+    ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+
+    int taken() const { return m_taken; }
+
+private:
+    std::vector<double> m_draws;
+    std::function<double()> m_fallback;
+    int m_taken = 0;
+};
+
+#endif

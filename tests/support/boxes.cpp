@@ -1,0 +1,35 @@
+#include "boxes.h"
+
+#include "toolkit/messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox*)> whileOpen)
+    : m_whileOpen(std::move(whileOpen))
+{
+    connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
+    m_timer.start(5);
+}
+
+void BoxAnswerer::poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    SeenBox s;
+    s.objectName = box->objectName();
+    s.text = box->property(toolkit::messageTextProperty).toString();
+    s.shownText = box->text();
+    s.title = box->windowTitle();
+    s.place = box->frameGeometry().topLeft();
+    s.icon = box->icon();
+    for (QAbstractButton* b : box->buttons())
+        s.buttons << box->standardButton(b);
+    seen << s;
+    if (m_whileOpen)
+        m_whileOpen(box);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}

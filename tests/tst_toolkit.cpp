@@ -1,0 +1,330 @@
+// The toolkit layer on its own: what the game relies on each piece to do.
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/application.h"
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/random.h"
+#include "toolkit/shell.h"
+#include "toolkit/timer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <cmath>
+
+class tst_toolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void panelPlacesChildrenInsideItsBorder();
+    void panelPaintsBevelsFromTheOutsideIn();
+    void disabledButtonDeliversNoClicksAndGreysItsCaption();
+    void clickFromCodeRunsTheHandler();
+    void closeButtonClosesItsWindow();
+    void radioGroupClicksOnlyOnChange();
+    void timerKeepsAskedIntervalButPacesTicks();
+    void timerTicksWhileAModalBoxIsOpen();
+    void placeByCentreTruncatesTowardZero_data();
+    void placeByCentreTruncatesTowardZero();
+    void messageBoxIsPlacedOrCentred_data();
+    void messageBoxIsPlacedOrCentred();
+    void errorBoxAddsAFullStop();
+    void handlerErrorReachesTheErrorBox();
+    void shellOpenerSeam();
+    void randomStaysBelowOne();
+    void pictureBoxDrawsPixelsAsBlocks();
+    void labelSizesItselfAndReportsClicks();
+};
+
+void tst_toolkit::panelPlacesChildrenInsideItsBorder()
+{
+    toolkit::BevelPanel sunken;
+    sunken.setBorder(toolkit::Border::Sunken);
+    QWidget child(&sunken);
+    toolkit::place(&child, 16, 16, 60, 60);
+    QCOMPARE(child.geometry(), QRect(18, 18, 60, 60));
+    QCOMPARE(toolkit::designRect(&child), QRect(16, 16, 60, 60));
+
+    toolkit::BevelPanel flat;
+    QWidget other(&flat);
+    toolkit::place(&other, 9, 9, 40, 40);
+    QCOMPARE(other.geometry(), QRect(9, 9, 40, 40));
+}
+
+void tst_toolkit::panelPaintsBevelsFromTheOutsideIn()
+{
+    toolkit::BevelPanel panel;
+    panel.resize(40, 40);
+    panel.setColor(QColor(114, 162, 167));
+    panel.setBevels(toolkit::Bevel::Raised, toolkit::Bevel::Lowered, 2, 3);
+    const QImage img = panel.grab().toImage();
+    // Raised outer bevel: light top-left, dark bottom-right, 2 px.
+    QCOMPARE(img.pixelColor(0, 10), QColor(255, 255, 255));
+    QCOMPARE(img.pixelColor(1, 10), QColor(255, 255, 255));
+    QCOMPARE(img.pixelColor(39, 10), QColor(128, 128, 128));
+    // The gap in the panel colour, then the lowered inner bevel: dark top-left.
+    QCOMPARE(img.pixelColor(2, 10), QColor(114, 162, 167));
+    QCOMPARE(img.pixelColor(5, 10), QColor(128, 128, 128));
+    QCOMPARE(img.pixelColor(33, 10), QColor(255, 255, 255));
+    QCOMPARE(img.pixelColor(20, 20), QColor(114, 162, 167));
+}
+
+void tst_toolkit::disabledButtonDeliversNoClicksAndGreysItsCaption()
+{
+    toolkit::CaptionButton button(QStringLiteral("O"));
+    button.resize(40, 40);
+    button.setCaptionColor(QColor(255, 0, 0));
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(button.captionColor(), QColor(255, 0, 0));
+    QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
+
+    button.setEnabled(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+}
+
+void tst_toolkit::clickFromCodeRunsTheHandler()
+{
+    toolkit::CaptionButton button;
+    int runs = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++runs; });
+    button.click();
+    QCOMPARE(runs, 1);
+}
+
+void tst_toolkit::closeButtonClosesItsWindow()
+{
+    QWidget window;
+    auto* close = new toolkit::CloseButton(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+    QVERIFY(!close->icon().isNull());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+void tst_toolkit::radioGroupClicksOnlyOnChange()
+{
+    toolkit::RadioGroup group(
+        QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    group.resize(83, 121);
+    group.setItemIndex(0);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QSignalSpy clicks(&group, &toolkit::RadioGroup::clicked);
+
+    QTest::mouseClick(group.item(0), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(group.item(2), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(group.itemIndex(), 2);
+    group.setItemIndex(1);
+    QCOMPARE(clicks.count(), 0 + 1);
+    QVERIFY(group.item(1)->isChecked());
+}
+
+void tst_toolkit::timerKeepsAskedIntervalButPacesTicks()
+{
+    toolkit::Timer timer;
+    timer.setMinimumPace(16);
+    timer.setInterval(1);
+    QCOMPARE(timer.interval(), 1);
+    QSignalSpy ticks(&timer, &toolkit::Timer::tick);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 2000);
+    timer.setEnabled(false);
+    // Five ticks at a 16 ms pace take at least 80 ms; at 1 ms they would take about 5.
+    QVERIFY2(clock.elapsed() >= 75, qPrintable(QString::number(clock.elapsed())));
+
+    toolkit::Timer idle;
+    QVERIFY(!idle.enabled());
+    idle.setEnabled(true);
+    idle.setEnabled(true);
+    QVERIFY(idle.enabled());
+}
+
+void tst_toolkit::timerTicksWhileAModalBoxIsOpen()
+{
+    toolkit::Timer timer;
+    timer.setInterval(10);
+    int ticksSeen = 0;
+    QObject::connect(&timer, &toolkit::Timer::tick, [&] { ++ticksSeen; });
+    timer.setEnabled(true);
+    int ticksWhileOpen = 0;
+    BoxAnswerer answerer([&](QMessageBox*) {
+        QTest::qWait(100);
+        ticksWhileOpen = ticksSeen;
+    });
+    toolkit::showMessagePos(QStringLiteral("wait"), -1, -1);
+    QVERIFY(ticksWhileOpen >= 3);
+}
+
+void tst_toolkit::placeByCentreTruncatesTowardZero_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("odd size") << QRect(157, 94, 547, 455) << QPoint(157 + 273 - 200, 94 + 227 - 125);
+    QTest::newRow("left of screen") << QRect(-301, 10, 101, 20) << QPoint(-301 + 50 - 200, 10 + 10 - 125);
+}
+
+void tst_toolkit::placeByCentreTruncatesTowardZero()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, expected);
+    QWidget window;
+    window.setGeometry(frame);
+    const QRect actual = window.frameGeometry();
+    const auto place = toolkit::placeByCentre(&window, -200, -125);
+    QCOMPARE(QPoint(place.x, place.y),
+        QPoint(actual.left() + actual.width() / 2 - 200, actual.top() + actual.height() / 2 - 125));
+    if (actual == frame)
+        QCOMPARE(QPoint(place.x, place.y), expected);
+}
+
+void tst_toolkit::messageBoxIsPlacedOrCentred_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("both given") << 40 << 60;
+    QTest::newRow("x centred") << -5 << 60;
+    QTest::newRow("y centred") << 40 << -1;
+}
+
+void tst_toolkit::messageBoxIsPlacedOrCentred()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QSize boxSize;
+    BoxAnswerer answerer([&](QMessageBox* box) { boxSize = box->frameGeometry().size(); });
+    toolkit::showMessagePos(QStringLiteral("one\rtwo"), x, y);
+    QCOMPARE(answerer.seen.size(), 1);
+    const SeenBox& box = answerer.seen[0];
+    QCOMPARE(box.text, QStringLiteral("one\rtwo"));
+    QCOMPARE(box.shownText, QStringLiteral("one\ntwo"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
+    QCOMPARE(box.title, QStringLiteral("zindlets"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(box.place.x(), x >= 0 ? x : screen.left() + (screen.width() - boxSize.width()) / 2);
+    QCOMPARE(box.place.y(), y >= 0 ? y : screen.top() + (screen.height() - boxSize.height()) / 2);
+}
+
+void tst_toolkit::errorBoxAddsAFullStop()
+{
+    BoxAnswerer answerer;
+    toolkit::showErrorBox(QStringLiteral("Can't open link"));
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].shownText, QStringLiteral("Can't open link."));
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("zindlets"));
+    QCOMPARE(answerer.seen[0].buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
+}
+
+namespace {
+struct Raiser : QObject {
+    int after = 0;
+    void Fail(QObject*) { throw toolkit::Error("Broken"); }
+};
+}
+
+void tst_toolkit::handlerErrorReachesTheErrorBox()
+{
+    Raiser form;
+    toolkit::CaptionButton button;
+    toolkit::connectHandler(&button, &QPushButton::clicked, &form, &Raiser::Fail);
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++form.after; });
+    BoxAnswerer answerer;
+    button.click();
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].shownText, QStringLiteral("Broken."));
+    // The error stops at its handler: the button's other connections still run.
+    QCOMPARE(form.after, 1);
+}
+
+void tst_toolkit::shellOpenerSeam()
+{
+    QUrl seen;
+    toolkit::setOpener([&](const QUrl& url) {
+        seen = url;
+        return false;
+    });
+    QVERIFY(!toolkit::shellOpen(QUrl(QStringLiteral("https://zin.example/forum"))));
+    QCOMPARE(seen, QUrl(QStringLiteral("https://zin.example/forum")));
+    toolkit::setOpener({});
+}
+
+void tst_toolkit::randomStaysBelowOne()
+{
+    toolkit::randomize();
+    double lowest = 1, highest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double r = toolkit::random();
+        QVERIFY(r >= 0 && r < 1);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    QVERIFY(lowest < 0.001 && highest > 0.999);
+
+    toolkit::setDrawSource([] { return 0.25; });
+    toolkit::randomize();
+    QCOMPARE(toolkit::random(), 0.25);
+    toolkit::setDrawSource({});
+    QVERIFY(toolkit::random() != 0.25 || toolkit::random() != 0.25);
+}
+
+void tst_toolkit::pictureBoxDrawsPixelsAsBlocks()
+{
+    QImage source(16, 16, QImage::Format_ARGB32);
+    source.fill(Qt::transparent);
+    source.setPixelColor(3, 5, Qt::red);
+    QWidget back;
+    back.setAutoFillBackground(true);
+    QPalette pal = back.palette();
+    pal.setColor(QPalette::Window, QColor(114, 162, 167));
+    back.setPalette(pal);
+    back.resize(33, 33);
+    auto* box = new toolkit::PictureBox(QPixmap::fromImage(source), &back);
+    box->setGeometry(0, 0, 33, 33);
+    const QImage img = back.grab().toImage();
+    for (int dx : { 0, 1 })
+        for (int dy : { 0, 1 })
+            QCOMPARE(img.pixelColor(6 + dx, 10 + dy), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(8, 10), QColor(114, 162, 167));
+    QCOMPARE(img.pixelColor(32, 32), QColor(114, 162, 167));
+}
+
+void tst_toolkit::labelSizesItselfAndReportsClicks()
+{
+    toolkit::Label label(QStringLiteral("0"));
+    label.setAutoSize(true);
+    const int narrow = label.width();
+    label.setCaption(QStringLiteral("1000"));
+    QVERIFY(label.width() > narrow);
+    QVERIFY(!label.autoFillBackground());
+
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QSignalSpy clicks(&label, &toolkit::Label::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+ZINDLETS_TEST_MAIN(tst_toolkit)
+#include "tst_toolkit.moc"

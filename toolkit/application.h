@@ -1,0 +1,49 @@
+#ifndef ZINDLETS_TOOLKIT_APPLICATION_H
+#define ZINDLETS_TOOLKIT_APPLICATION_H
+
+#include <stdexcept>
+
+#include <QApplication>
+
+namespace toolkit {
+
+// An error that a handler raises for the event loop to report.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The application object: the classic look on every desktop and the design's fonts.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+
+    // Processes every pending event and returns at once when none is left.
+    static void processMessages();
+    // Sleeps until at least one event is pending, then processes what is pending.
+    static void waitForMessages();
+};
+
+// The standard error box: the message with a full stop added, an error icon, one OK button,
+// and the application's name as its title.
+void showErrorBox(const QString& message);
+
+// Connects an event handler of a form, Handler(Sender), to a control's signal. An Error that
+// the handler raises is reported in the standard error box, as the event loop reports it;
+// nothing is thrown through Qt.
+template <typename Control, typename Signal, typename Form>
+void connectHandler(Control* control, Signal signal, Form* form, void (Form::*handler)(QObject*))
+{
+    QObject::connect(control, signal, form, [control, form, handler] {
+        try {
+            (form->*handler)(control);
+        } catch (const Error& error) {
+            showErrorBox(QString::fromUtf8(error.what()));
+        }
+    });
+}
+
+} // namespace toolkit
+
+#endif

@@ -1,0 +1,117 @@
+#include "toolkit/bevelpanel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+namespace {
+
+    // Classic 3-D colours, fixed so that the board looks the same on every desktop theme.
+    const QColor highlight(255, 255, 255);
+    const QColor shadow(128, 128, 128);
+    const QColor darkShadow(64, 64, 64);
+    const QColor light(227, 227, 227);
+
+    // Draws a frame of the given width inside rect and shrinks rect by it.
+    void frame3D(QPainter& p, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width)
+    {
+        for (int i = 0; i < width; ++i) {
+            p.setPen(topLeft);
+            p.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+            p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
+            p.setPen(bottomRight);
+            p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+            p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+            rect.adjust(1, 1, -1, -1);
+        }
+    }
+
+    void bevel(QPainter& p, QRect& rect, Bevel kind, int width)
+    {
+        if (kind == Bevel::None)
+            return;
+        const bool raised = kind == Bevel::Raised;
+        frame3D(p, rect, raised ? highlight : shadow, raised ? shadow : highlight, width);
+    }
+
+} // namespace
+
+BevelPanel::BevelPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BevelPanel::setBevels(Bevel outer, Bevel inner, int bevelWidth, int gap)
+{
+    m_outer = outer;
+    m_inner = inner;
+    m_bevelWidth = bevelWidth;
+    m_gap = gap;
+    update();
+}
+
+void BevelPanel::setBorder(Border border)
+{
+    m_border = border;
+    update();
+}
+
+void BevelPanel::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect rect = this->rect();
+    if (m_border == Border::Sunken) {
+        frame3D(p, rect, shadow, highlight, 1);
+        frame3D(p, rect, darkShadow, light, 1);
+    }
+    p.fillRect(rect, m_color);
+    bevel(p, rect, m_outer, m_bevelWidth);
+    rect.adjust(m_gap, m_gap, -m_gap, -m_gap);
+    bevel(p, rect, m_inner, m_bevelWidth);
+}
+
+namespace {
+    int clientOffset(const QWidget* parent)
+    {
+        const auto* panel = qobject_cast<const BevelPanel*>(parent);
+        return panel ? panel->borderWidth() : 0;
+    }
+}
+
+void place(QWidget* control, int left, int top, int width, int height)
+{
+    const int offset = clientOffset(control->parentWidget());
+    control->setGeometry(left + offset, top + offset, width, height);
+}
+
+QRect designRect(const QWidget* control)
+{
+    const int offset = clientOffset(control->parentWidget());
+    return control->geometry().translated(-offset, -offset);
+}
+
+BevelFrame::BevelFrame(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BevelFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect rect = this->rect();
+    frame3D(p, rect, shadow, highlight, 1);
+    frame3D(p, rect, highlight, shadow, 1);
+}
+
+} // namespace toolkit

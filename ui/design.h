@@ -1,0 +1,31 @@
+#ifndef ZINDLETS_UI_DESIGN_H
+#define ZINDLETS_UI_DESIGN_H
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+namespace design {
+
+// The maker's web address, shown by the splash and the side panel; a reserved domain, so that
+// it leads to nobody's site.
+inline constexpr const char* MakerAddress = "zin.example";
+// What the link opens: the address followed by the forum's path.
+QString ForumAddress();
+
+inline constexpr const char* WindowTitle = "Zindlets";
+
+inline const QColor Yellow(255, 255, 0);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Red(255, 0, 0);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Aqua(0, 255, 255);
+inline const QColor Purple(128, 0, 128);
+inline const QColor FormColor(109, 145, 171);
+
+// The ring picture, 16 x 16, transparent where no ring is.
+QPixmap RingPicture();
+
+} // namespace design
+
+#endif

@@ -1,0 +1,95 @@
+#include "ui/form1.h"
+
+#include "toolkit/application.h"
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/shell.h"
+#include "toolkit/timer.h"
+#include "ui/design.h"
+
+#include <QUrl>
+
+using namespace Unit1;
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+{
+    CreateControls();
+    ConnectHandlers();
+    FormCreate(this);
+    // The first control in keyboard order holds the focus when the window is first shown.
+    CloseButton->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    // The unit's state names this window's controls; let no stale reference outlive them.
+    Unit1::Reset();
+}
+
+void TForm1::ConnectHandlers()
+{
+    using toolkit::connectHandler;
+    connectHandler(BitBtn52, &QPushButton::clicked, this, &TForm1::BitBtn52Click);
+    connectHandler(BitBtn51, &QPushButton::clicked, this, &TForm1::BitBtn51Click);
+    connectHandler(BitBtn50, &QPushButton::clicked, this, &TForm1::BitBtn50Click);
+    connectHandler(RadioGroup1, &toolkit::RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connectHandler(Label4, &toolkit::Label::clicked, this, &TForm1::Label4Click);
+    connectHandler(Timer1, &toolkit::Timer::tick, this, &TForm1::Timer1Timer);
+#define ZINDLETS_CONNECT_TILE(n)                                                                             \
+    connectHandler(BitBtn(n), &QPushButton::clicked, this, &TForm1::BitBtn##n##Click);
+    ZINDLETS_TILES(ZINDLETS_CONNECT_TILE)
+#undef ZINDLETS_CONNECT_TILE
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    // The help viewer is filled first, before the board exists.
+
+    BitBtnX = BitBtn(Centre);
+    XTileNo = Centre;
+    MoveCount = 0;
+    PanLayout = BaseLayout;
+    TileLayout = BaseLayout;
+    for (Position i = 1; i <= Squares; ++i) {
+        PanCol[i] = PanLayout[i - 1];
+        TileCol[i] = TileLayout[i - 1];
+        DisOrder[i] = i;
+    }
+
+    // The first deal, then the switch from the designed help view to the board.
+    BitBtn51->click();
+    BitBtn52->click();
+}
+
+void TForm1::BitBtn52Click(QObject*)
+{
+    // The panel's own visible flag: the window itself may not be shown yet.
+    if (!Panel51->isHidden()) {
+        BitBtn52->setText(QStringLiteral("HELP"));
+        BitBtn51->setEnabled(true);
+        RadioGroup1->setEnabled(true);
+        Panel51->hide();
+        if (UndoState == QLatin1String("on"))
+            BitBtn50->setEnabled(true);
+    } else {
+        BitBtn52->setText(QStringLiteral("PLAY"));
+        BitBtn51->setEnabled(false);
+        RadioGroup1->setEnabled(false);
+        BitBtn50->setEnabled(false);
+        Panel51->show();
+    }
+}
+
+void TForm1::Label4Click(QObject*)
+{
+    if (!toolkit::shellOpen(QUrl(design::ForumAddress())))
+        throw toolkit::Error("Can't open link");
+}
+
+void TForm1::ShowMoveCount()
+{
+    Label1->setCaption(QString::number(MoveCount));
+}

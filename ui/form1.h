@@ -1,0 +1,124 @@
+#ifndef ZINDLETS_UI_FORM1_H
+#define ZINDLETS_UI_FORM1_H
+
+#include "game/unit1.h"
+
+#include <array>
+
+#include <QWidget>
+
+namespace toolkit {
+class BevelFrame;
+class BevelPanel;
+class CaptionButton;
+class CloseButton;
+class Label;
+class PictureBox;
+class RadioGroup;
+class Timer;
+}
+class QPlainTextEdit;
+class QTextEdit;
+
+// Lists the 49 tile positions, for the handlers that exist once per tile.
+#define ZINDLETS_TILES(X)                                                                                    \
+    X(1)                                                                                                     \
+    X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)      \
+        X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35)      \
+            X(36) X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49)
+
+// The main window: the board, the help panel over it and the side panel of controls.
+// Its controls are named as in the window's design; the game's methods live with their subject
+// (the deal, moves, the win, levels, undo in game/; layout, creation and the toggle in ui/).
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    using Position = Unit1::Position;
+    using TileButton = toolkit::CaptionButton;
+
+    // Builds the window from its design and runs its creation sequence.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The square and the tile at a position, 1 ... 49.
+    toolkit::BevelPanel* Panel(Position p) const { return m_squares[p - 1]; }
+    TileButton* BitBtn(Position p) const { return m_tiles[p - 1]; }
+
+    // Side panel
+    toolkit::BevelPanel* Panel50 = nullptr;
+    TileButton* BitBtn52 = nullptr; // PLAY/HELP
+    toolkit::RadioGroup* RadioGroup1 = nullptr;
+    TileButton* BitBtn51 = nullptr; // New Game
+    TileButton* BitBtn50 = nullptr; // Undo
+    toolkit::Label* Label2 = nullptr; // "Moves"
+    toolkit::Label* Label1 = nullptr; // the move counter
+    toolkit::Label* Label5 = nullptr;
+    toolkit::Label* Label4 = nullptr; // the web link
+    toolkit::CloseButton* CloseButton = nullptr;
+
+    // Board and help panel
+    toolkit::BevelPanel* Panel0 = nullptr;
+    toolkit::BevelPanel* Panel51 = nullptr;
+    toolkit::BevelFrame* Bevel1 = nullptr;
+    toolkit::PictureBox* Image1 = nullptr;
+    toolkit::Label* Label3 = nullptr;
+    toolkit::PictureBox* Image2 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    toolkit::Timer* Timer1 = nullptr; // the celebration flash
+
+    // The X tile's button; while SetBoard paints, its painting cursor.
+    TileButton* BitBtnX = nullptr;
+
+    // Event handlers
+    void FormCreate(QObject* Sender);
+    void BitBtn52Click(QObject* Sender);
+    void Label4Click(QObject* Sender);
+    void BitBtn51Click(QObject* Sender);
+    void RadioGroup1Click(QObject* Sender);
+    void BitBtn50Click(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+#define ZINDLETS_DECLARE_TILE_CLICK(n) void BitBtn##n##Click(QObject* Sender);
+    ZINDLETS_TILES(ZINDLETS_DECLARE_TILE_CLICK)
+#undef ZINDLETS_DECLARE_TILE_CLICK
+
+    // The deal and its painting
+    void RandBoardTiles();
+    void SetBoard();
+    void DoPanCol(Position n);
+    void DoTileCol(Position n);
+
+    // Moves
+    bool TestMove();
+    void BackUpMove();
+    void ChangeTiles();
+
+    // The win
+    void CheckWin();
+
+    // Locks
+    void ClearDisabledTiles();
+    void TestDisTile(Position position);
+    void Levels(std::uint8_t level);
+    void DisableTiles();
+
+private:
+    void CreateControls();
+    void CreateSidePanel();
+    void CreateBoard();
+    void CreateHelpPanel();
+    void ConnectHandlers();
+
+    // The one body of the 49 tile click handlers.
+    void TileClick(Position n);
+    // Locks by the level selected in the difficulty group, read afresh.
+    void ApplyLevel();
+    // Shows the move count in the move counter.
+    void ShowMoveCount();
+
+    std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
+    std::array<TileButton*, Unit1::Squares> m_tiles {};
+};
+
+#endif

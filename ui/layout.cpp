@@ -1,0 +1,217 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/timer.h"
+#include "ui/design.h"
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+using toolkit::Bevel;
+using toolkit::Bold;
+using toolkit::designFont;
+using toolkit::place;
+using toolkit::Underline;
+
+namespace {
+
+QString numbered(const char* kind, int n)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n);
+}
+
+toolkit::BevelPanel* newPanel(QWidget* parent, const QString& name, toolkit::Border border, Bevel outer,
+    Bevel inner, int width, int gap)
+{
+    auto* panel = new toolkit::BevelPanel(parent);
+    panel->setObjectName(name);
+    panel->setBorder(border);
+    panel->setBevels(outer, inner, width, gap);
+    panel->setColor(Unit1::PanelColor);
+    return panel;
+}
+
+toolkit::CaptionButton* newButton(
+    QWidget* parent, const QString& name, const QString& caption, const QFont& font, const QColor& color)
+{
+    auto* button = new toolkit::CaptionButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setCaptionColor(color);
+    return button;
+}
+
+toolkit::Label* newLabel(
+    QWidget* parent, const QString& name, const QString& caption, const QFont& font, const QColor& color)
+{
+    auto* label = new toolkit::Label(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QLatin1String(design::WindowTitle));
+    setWindowIcon(design::RingPicture());
+    // A fixed single border with the system menu and minimise only: no resizing, no maximising.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(545, 433);
+    move(157, 94);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, design::FormColor);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(designFont(SansSerif, 11));
+
+    // Design order: the side panel, then the board frame over its left edge.
+    CreateSidePanel();
+    CreateBoard();
+
+    Timer1 = new toolkit::Timer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setEnabled(false);
+    Timer1->setInterval(500);
+    // The flash asks for 1 ms ticks; one display frame apart, a player sees it.
+    Timer1->setMinimumPace(16);
+
+    // Keyboard order: the side panel's controls, then the tiles, then the help viewer.
+    QList<QWidget*> order { CloseButton, BitBtn50 };
+    for (int i = 0; i < RadioGroup1->count(); ++i)
+        order << RadioGroup1->item(i);
+    order << BitBtn51 << BitBtn52;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        order << BitBtn(p);
+    order << RichEdit1;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::CreateSidePanel()
+{
+    Panel50 = newPanel(
+        this, QStringLiteral("Panel50"), toolkit::Border::Sunken, Bevel::Raised, Bevel::Lowered, 3, 3);
+    place(Panel50, 428, 0, 117, 433);
+
+    BitBtn52 = newButton(Panel50, QStringLiteral("BitBtn52"), QStringLiteral("PLAY"),
+        designFont(SansSerif, 11, Bold), design::Purple);
+    place(BitBtn52, 16, 16, 81, 25);
+
+    RadioGroup1 = new toolkit::RadioGroup(QStringLiteral("  Difficulty  "),
+        { QStringLiteral("Easy"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
+            QStringLiteral("Level 3"), QStringLiteral("Hell !!!") },
+        Panel50);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setFont(designFont(SansSerif, 11, Bold));
+    RadioGroup1->setTextColor(design::Aqua);
+    RadioGroup1->setColor(Unit1::PanelColor);
+    RadioGroup1->setItemIndex(0);
+    place(RadioGroup1, 14, 48, 83, 121);
+
+    BitBtn51 = newButton(Panel50, QStringLiteral("BitBtn51"), QStringLiteral("New Game"),
+        designFont(SansSerif, 11, Bold), design::Blue);
+    place(BitBtn51, 14, 168, 83, 25);
+
+    BitBtn50 = newButton(Panel50, QStringLiteral("BitBtn50"), QStringLiteral("Undo"),
+        designFont(SansSerif, 13, Bold), design::Red);
+    place(BitBtn50, 28, 208, 57, 17);
+    BitBtn50->setEnabled(false);
+
+    Label2 = newLabel(Panel50, QStringLiteral("Label2"), QStringLiteral("Moves"),
+        designFont(SansSerif, 13, Bold), design::Navy);
+    place(Label2, 16, 232, 47, 16);
+
+    Label1 = newLabel(
+        Panel50, QStringLiteral("Label1"), QStringLiteral("0"), designFont(SansSerif, 13, Bold), design::Red);
+    place(Label1, 64, 232, 9, 16);
+    Label1->setAutoSize(true);
+
+    Label5 = newLabel(Panel50, QStringLiteral("Label5"), QStringLiteral(" Visit us at:"),
+        designFont(SansSerif, 13, Bold), design::Aqua);
+    place(Label5, 16, 296, 76, 16);
+
+    Label4 = newLabel(Panel50, QStringLiteral("Label4"), QLatin1String(design::MakerAddress),
+        designFont(SansSerif, 13, Bold | Underline), design::Blue);
+    place(Label4, 13, 312, 86, 16);
+    Label4->setCursor(Qt::PointingHandCursor);
+    Label4->setToolTip(QStringLiteral("Please Click Here"));
+
+    CloseButton = new toolkit::CloseButton(Panel50);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setFont(designFont(SansSerif, 13, Bold));
+    CloseButton->setCaptionColor(design::Red);
+    place(CloseButton, 20, 392, 73, 25);
+}
+
+void TForm1::CreateBoard()
+{
+    Panel0 = newPanel(
+        this, QStringLiteral("Panel0"), toolkit::Border::Sunken, Bevel::Raised, Bevel::Lowered, 5, 5);
+    place(Panel0, 0, 0, 433, 433);
+
+    const QFont tileFont = designFont(QStringLiteral("News Gothic MT"), 35, Bold);
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        auto* square = newPanel(
+            Panel0, numbered("Panel", p), toolkit::Border::None, Bevel::Raised, Bevel::Lowered, 1, 1);
+        place(square, 16 + 56 * (Unit1::ColumnOf(p) - 1), 16 + 56 * (Unit1::RowOf(p) - 1), 60, 60);
+        auto* tile = newButton(square, numbered("BitBtn", p), QStringLiteral("O"), tileFont, Qt::black);
+        place(tile, 9, 9, 40, 40);
+        m_squares[p - 1] = square;
+        m_tiles[p - 1] = tile;
+    }
+    Panel(Unit1::Centre)->setColor(Qt::black);
+    BitBtn(Unit1::Centre)->setText(QStringLiteral("X"));
+
+    CreateHelpPanel();
+}
+
+void TForm1::CreateHelpPanel()
+{
+    Panel51 = newPanel(
+        Panel0, QStringLiteral("Panel51"), toolkit::Border::None, Bevel::Raised, Bevel::None, 1, 0);
+    place(Panel51, 16, 16, 396, 399);
+
+    Bevel1 = new toolkit::BevelFrame(Panel51);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    place(Bevel1, 8, 8, 377, 49);
+
+    Image1 = new toolkit::PictureBox(design::RingPicture(), Panel51);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    place(Image1, 16, 16, 33, 33);
+
+    Label3 = newLabel(Panel51, QStringLiteral("Label3"), QStringLiteral("Zindlets "),
+        designFont(QStringLiteral("Lucida Handwriting"), 24, Bold | toolkit::Italic | Underline),
+        design::Yellow);
+    place(Label3, 122, 16, 145, 31);
+
+    Image2 = new toolkit::PictureBox(design::RingPicture(), Panel51);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    place(Image2, 344, 16, 33, 33);
+
+    RichEdit1 = new QTextEdit(Panel51);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    place(RichEdit1, 8, 64, 377, 337);
+
+    Memo1 = new QPlainTextEdit(Panel51);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    place(Memo1, 8, 352, 377, 41);
+    Memo1->hide();
+}
