@@ -25,8 +25,10 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The unit's state names this window's controls; let no stale reference outlive them.
-    Unit1::Reset();
+    // The unit's state names the controls of the window that dealt last; when that is this one,
+    // let no stale reference outlive them.
+    if (Unit1::CurPanel && isAncestorOf(Unit1::CurPanel))
+        Unit1::Reset();
 }
 
 void TForm1::ConnectHandlers()

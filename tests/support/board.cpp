@@ -24,6 +24,20 @@ void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles
     }
 }
 
+void placeX(TForm1& form, Position p)
+{
+    toolkit::CaptionButton* x = form.BitBtnX;
+    toolkit::CaptionButton* target = form.BitBtn(p);
+    if (x == target)
+        return;
+    x->setCaptionColor(target->captionColor());
+    x->setText(QStringLiteral("O"));
+    target->setCaptionColor(Qt::black);
+    target->setText(QStringLiteral("X"));
+    form.BitBtnX = target;
+    Unit1::XTileNo = p;
+}
+
 char codeOf(const QColor& color)
 {
     for (char code : QByteArrayLiteral("RYAGBPFX"))
@@ -72,4 +86,9 @@ ScriptedDraws::ScriptedDraws(std::vector<double> draws, std::function<double()> 
 ScriptedDraws::~ScriptedDraws()
 {
     toolkit::setDrawSource({});
+}
+
+UnshuffledDraws::UnshuffledDraws()
+    : ScriptedDraws({}, [k = 0]() mutable { return ((k++ % 48) + 0.5) / 48.0; })
+{
 }

@@ -15,6 +15,9 @@ class TForm1;
 // Paints squares and tiles onto the form's live board and puts the X tile where tiles has "X".
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles);
 
+// Moves the X tile to p by exchanging two tiles' colours and captions, without a move.
+void placeX(TForm1& form, Unit1::Position p);
+
 // The live board read back from the controls: square colours, tile colours.
 QString squareCodes(const TForm1& form);
 QString tileCodes(const TForm1& form);
@@ -40,6 +43,13 @@ private:
     std::vector<double> m_draws;
     std::function<double()> m_fallback;
     int m_taken = 0;
+};
+
+// Draws that leave every shuffle as it was: each exchange is of an index with itself. The first
+// deal of a window made while these live is the solved board.
+class UnshuffledDraws : public ScriptedDraws {
+public:
+    UnshuffledDraws();
 };
 
 #endif

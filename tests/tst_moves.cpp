@@ -1,0 +1,162 @@
+// The move rule and the swap.
+#include "support/board.h"
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "ui/form1.h"
+
+using Unit1::Position;
+
+namespace {
+const QString Refusal = QStringLiteral("To move click on a Zindlet surrounding the black X Tile");
+}
+
+class tst_moves : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void moveRule_data();
+    void moveRule();
+    void swapExchangesTheTwoTiles();
+    void moveAndBackCountsTwo();
+    void refusalBoxPlacement_data();
+    void refusalBoxPlacement();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_moves::init()
+{
+    form.reset();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void tst_moves::moveRule_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("outcome");
+    auto rows = [](int x, std::initializer_list<int> clicks, const char* outcome) {
+        for (int c : clicks)
+            QTest::addRow("X on %d, click %d: %s", x, c, outcome) << x << c << QString::fromLatin1(outcome);
+    };
+    rows(25, { 17, 18, 19, 24, 26, 31, 32, 33 }, "move");
+    rows(25, { 23, 25, 11, 39 }, "message");
+    rows(1, { 2, 8, 9 }, "move");
+    rows(1, { 7, 14, 21, 28, 35, 42, 49 }, "silent");
+    rows(1, { 3, 1 }, "message");
+    rows(7, { 6, 13, 14 }, "move");
+    rows(7, { 8, 1, 15 }, "silent");
+    rows(7, { 12 }, "message");
+    rows(22, { 15, 16, 23, 29, 30 }, "move");
+    rows(22, { 21, 28, 14 }, "silent");
+    rows(49, { 41, 42, 48 }, "move");
+    rows(49, { 43, 1 }, "silent");
+}
+
+void tst_moves::moveRule()
+{
+    QFETCH(int, x);
+    QFETCH(int, clicked);
+    QFETCH(QString, outcome);
+    placeX(*form, Position(x));
+    const QString before = tileCodes(*form);
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(Position(clicked)), Qt::LeftButton);
+
+    QCOMPARE(int(Unit1::TileNo), clicked);
+    if (outcome == QLatin1String("move")) {
+        QVERIFY(answerer.seen.isEmpty());
+        QCOMPARE(int(Unit1::XTileNo), clicked);
+        QCOMPARE(form->Label1->text(), QStringLiteral("1"));
+        return;
+    }
+    QCOMPARE(answerer.seen.size(), outcome == QLatin1String("message") ? 1 : 0);
+    if (!answerer.seen.isEmpty()) {
+        QCOMPARE(answerer.seen[0].text, Refusal);
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(answerer.seen[0].title, QStringLiteral("zindlets"));
+    }
+    QCOMPARE(tileCodes(*form), before);
+    QCOMPARE(int(Unit1::XTileNo), x);
+    QCOMPARE(form->BitBtnX, form->BitBtn(Position(x)));
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QVERIFY(!form->BitBtn50->isEnabled());
+}
+
+void tst_moves::swapExchangesTheTwoTiles()
+{
+    const QColor moved = form->BitBtn(18)->captionColor();
+    const QString squaresBefore = squareCodes(*form);
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QCOMPARE(form->BitBtn(18)->text(), QStringLiteral("X"));
+    QCOMPARE(form->BitBtn(18)->captionColor(), QColor(0, 0, 0));
+    QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("O"));
+    QCOMPARE(form->BitBtn(25)->captionColor(), moved);
+    QCOMPARE(int(Unit1::XTileNo), 18);
+    QCOMPARE(form->BitBtnX, form->BitBtn(18));
+    QCOMPARE(Unit1::CurTile, form->BitBtn(18));
+    QCOMPARE(form->Label1->text(), QStringLiteral("1"));
+    QCOMPARE(Unit1::MoveCount, 1);
+    QVERIFY(form->BitBtn50->isEnabled());
+    QCOMPARE(Unit1::UndoState, QStringLiteral("on"));
+    // The record of the move, for its undo.
+    QCOMPARE(Unit1::BackTile, form->BitBtn(18));
+    QCOMPARE(Unit1::BackXTile, form->BitBtn(25));
+    QCOMPARE(int(Unit1::BackTileNo), 18);
+    QCOMPARE(int(Unit1::BackXTileNo), 25);
+    // Squares and the deal stay as dealt.
+    QCOMPARE(squareCodes(*form), squaresBefore);
+    QCOMPARE(Unit1::TileCol[18], Unit1::TileLayout[17]);
+}
+
+void tst_moves::moveAndBackCountsTwo()
+{
+    const QString before = tileCodes(*form);
+    QTest::mouseClick(form->BitBtn(32), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), before);
+    QCOMPARE(form->Label1->text(), QStringLiteral("2"));
+}
+
+void tst_moves::refusalBoxPlacement_data()
+{
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::newRow("both placed") << QPoint(300, 200);
+    QTest::newRow("x negative, centred") << QPoint(-100, 250);
+    QTest::newRow("y negative, centred") << QPoint(400, -120);
+}
+
+void tst_moves::refusalBoxPlacement()
+{
+    QFETCH(QPoint, windowAt);
+    form->move(windowAt);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), windowAt);
+    const QRect frame = form->frameGeometry();
+    const int x = frame.left() + frame.width() / 2 - 200;
+    const int y = frame.top() + frame.height() / 2 - 125;
+
+    QSize boxSize;
+    QRect screen;
+    BoxAnswerer answerer([&](QMessageBox* box) {
+        boxSize = box->frameGeometry().size();
+        screen = box->screen()->geometry();
+    });
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    const QPoint place = answerer.seen[0].place;
+    QCOMPARE(place.x(), x >= 0 ? x : screen.left() + (screen.width() - boxSize.width()) / 2);
+    QCOMPARE(place.y(), y >= 0 ? y : screen.top() + (screen.height() - boxSize.height()) / 2);
+    if (windowAt.x() < 0)
+        QVERIFY(x < 0);
+    if (windowAt.y() < 0)
+        QVERIFY(y < 0);
+}
+
+ZINDLETS_TEST_MAIN(tst_moves)
+#include "tst_moves.moc"

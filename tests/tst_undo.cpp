@@ -1,0 +1,161 @@
+// Undo of the last move.
+#include "support/board.h"
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/timer.h"
+#include "ui/form1.h"
+
+#include <QRadioButton>
+
+using Unit1::Position;
+
+namespace {
+const QStringList Solved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" };
+const QStringList OneFromSolved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP",
+    "FFFFFFF" };
+}
+
+class tst_undo : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void undoTakesBackOnlyTheLastMove();
+    void refusedClicksDoNotDisturbTheUndo();
+    void undoFreesTheTileItsMoveLocked();
+    void undoOntoASolvedBoardCongratulatesAgain();
+    void helpToggleKeepsUndoAsItWas();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_undo::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void tst_undo::cleanup()
+{
+    form.reset();
+}
+
+void tst_undo::undoTakesBackOnlyTheLastMove()
+{
+    QVERIFY(!form->BitBtn50->isEnabled());
+    const QString dealt = tileCodes(*form);
+    QStringList counts;
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    counts << form->Label1->text();
+    const QString afterFirst = tileCodes(*form);
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    counts << form->Label1->text();
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(form->BitBtnX, form->BitBtn(25));
+    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("X"));
+    QCOMPARE(form->BitBtn(18)->text(), QStringLiteral("O"));
+    QVERIFY(!form->BitBtn50->isEnabled());
+    QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
+
+    // A second undo is impossible: the button takes no click.
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+
+    QTest::mouseClick(form->BitBtn(32), Qt::LeftButton);
+    counts << form->Label1->text();
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    counts << form->Label1->text();
+    QCOMPARE(counts, QStringList({ "1", "0", "1", "0" }));
+    QCOMPARE(tileCodes(*form), dealt);
+
+    // Two moves, one undo: only the second is taken back.
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn(11), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), afterFirst);
+    QCOMPARE(form->Label1->text(), QStringLiteral("1"));
+}
+
+void tst_undo::refusedClicksDoNotDisturbTheUndo()
+{
+    const QString dealt = tileCodes(*form);
+    QTest::mouseClick(form->BitBtn(26), Qt::LeftButton);
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton); // far away: the message
+    QTest::mouseClick(form->BitBtn(26), Qt::LeftButton); // the X itself: the message
+    QTest::mouseClick(form->BitBtn(22), Qt::LeftButton); // far, in the left column
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(int(Unit1::TileNo), 22);
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+}
+
+void tst_undo::undoFreesTheTileItsMoveLocked()
+{
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    putBoard(*form, Solved, OneFromSolved);
+    form->ClearDisabledTiles();
+    form->DisableTiles();
+    const auto locksBefore = lockedTiles(*form);
+    const QString tilesBefore = tileCodes(*form);
+
+    // The green moves onto its own colour on 24: a win, then Hell locks it.
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(!form->BitBtn(24)->isEnabled());
+
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), tilesBefore);
+    QVERIFY(form->BitBtn(24)->isEnabled());
+    QCOMPARE(form->BitBtnX, form->BitBtn(24));
+    QCOMPARE(lockedTiles(*form), locksBefore);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    // Undoing the winning move leaves its flash running.
+    QVERIFY(form->Timer1->enabled());
+}
+
+void tst_undo::undoOntoASolvedBoardCongratulatesAgain()
+{
+    form.reset();
+    UnshuffledDraws draws;
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QCOMPARE(form->Label1->text(), QStringLiteral("1"));
+
+    QString countWhileOpen;
+    BoxAnswerer answerer([&](QMessageBox*) { countWhileOpen = form->Label1->text(); });
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("* Congratulations *\r      Easy Level")));
+    QCOMPARE(countWhileOpen, QStringLiteral("2"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QVERIFY(!form->BitBtn50->isEnabled());
+}
+
+void tst_undo::helpToggleKeepsUndoAsItWas()
+{
+    QTest::mouseClick(form->BitBtn(19), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!form->BitBtn50->isEnabled());
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(form->BitBtn50->isEnabled());
+
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!form->BitBtn50->isEnabled());
+}
+
+ZINDLETS_TEST_MAIN(tst_undo)
+#include "tst_undo.moc"
