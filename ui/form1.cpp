@@ -48,7 +48,7 @@ void TForm1::ConnectHandlers()
 
 void TForm1::FormCreate(QObject*)
 {
-    // The help viewer is filled first, before the board exists.
+    FillHelpViewer();
 
     BitBtnX = BitBtn(Centre);
     XTileNo = Centre;

@@ -9,6 +9,7 @@
 #include "toolkit/timer.h"
 #include "ui/design.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -58,6 +59,18 @@ toolkit::Label* newLabel(
 }
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
+
+// The help document's RTF source, one line of it per line of text.
+QString HelpSource()
+{
+    QFile file(QStringLiteral(":/help.rtf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString source = QString::fromLatin1(file.readAll());
+    if (source.endsWith(QLatin1Char('\n')))
+        source.chop(1);
+    return source;
+}
 
 } // namespace
 
@@ -212,6 +225,7 @@ void TForm1::CreateHelpPanel()
     Memo1 = new QPlainTextEdit(Panel51);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setPlainText(HelpSource());
     place(Memo1, 8, 352, 377, 41);
     Memo1->hide();
 }

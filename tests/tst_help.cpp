@@ -1,0 +1,278 @@
+// The help document as the viewer holds it, and the viewer in the help panel.
+#include "support/testmain.h"
+#include "toolkit/captionbutton.h"
+#include "ui/form1.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+const QColor Black(0, 0, 0), Navy(0, 0, 128), Blue(0, 0, 255), Maroon(128, 0, 0), Red(255, 0, 0);
+
+// One run of a paragraph: its text, whether it is bold, and its colour where it is not the paragraph's.
+struct Run {
+    QString text;
+    bool bold;
+    QColor color = {};
+};
+
+QTextBlock paragraph(const QTextDocument& doc, int number)
+{
+    return doc.findBlockByNumber(number - 1);
+}
+
+QList<QPair<QString, QTextCharFormat>> runsOf(const QTextBlock& block)
+{
+    QList<QPair<QString, QTextCharFormat>> runs;
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        runs << qMakePair(it.fragment().text(), it.fragment().charFormat());
+    return runs;
+}
+
+} // namespace
+
+class tst_help : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void source();
+    void paragraphs_data();
+    void paragraphs();
+    void maroonTrailingSpaces();
+    void noSourceShows();
+    void viewerIsReadOnly();
+    void viewerKeepsItsPlace();
+
+private:
+    std::unique_ptr<TForm1> form;
+    const QTextDocument* doc = nullptr;
+};
+
+void tst_help::initTestCase()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    doc = form->RichEdit1->document();
+}
+
+void tst_help::cleanupTestCase()
+{
+    form.reset();
+}
+
+void tst_help::source()
+{
+    QFile file(QStringLiteral(":/help.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    for (char c : rtf)
+        QVERIFY(static_cast<unsigned char>(c) < 0x80);
+    QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl"));
+    QCOMPARE(form->Memo1->document()->blockCount(), 58);
+    QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("\\par }"));
+    QCOMPARE(form->Memo1->document()->findBlockByNumber(2).text().left(12), QStringLiteral("\\deflang2057"));
+    QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    for (int line = 3; line < 58; ++line)
+        QVERIFY(form->Memo1->document()->findBlockByNumber(line).text().startsWith(QStringLiteral("\\par ")));
+}
+
+void tst_help::paragraphs_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QList<Run>>("runs");
+
+    const QString sans = QStringLiteral("MS Sans Serif");
+    auto row = [&](int n, bool centred, double points, QColor color, QList<Run> runs, QString family = {}) {
+        QTest::addRow("%d", n) << n << centred << points << color << (family.isEmpty() ? sans : family)
+                               << runs;
+    };
+    auto empty = [&](int n) { row(n, false, 8, Black, {}); };
+    auto regular = [](const char* t) { return QList<Run> { { QString::fromLatin1(t), false } }; };
+    auto bold = [](const char* t) { return QList<Run> { { QString::fromLatin1(t), true } }; };
+
+    row(1, true, 12, Navy, bold("Zindlets 2010 "));
+    row(2, true, 10, Red, regular(" (: Zindlets Gladmix :) "));
+    empty(3);
+    row(4, true, 10, Navy, bold("How to play Zindlets"));
+    empty(5);
+    row(6, false, 8, Navy,
+        regular("The object of the game is to get all of the Zindlets onto the matching coloured squares.  "
+                "(Red tile "
+                "on a red square, yellow tile on a yellow square, etc.)  The 'X' tile must finish up on the "
+                "centre "
+                "square to complete the game."));
+    empty(7);
+    row(8, false, 8, Navy,
+        regular(
+            "Tiles are moved by swapping an 'O' tile for the 'X' tile.  This is done by clicking the mouse "
+            "pointer on one of the 'O' tiles next to the 'X' tile.  The tiles then automatically change "
+            "places"));
+    empty(9);
+    row(10, false, 8, Navy,
+        regular("You can only  move the 'X' tile one square at a time in any direction.  This gives you a "
+                "maximum "
+                "of 8 possible moves to choose from."));
+    empty(11);
+    row(12, false, 8, Navy, bold("To play the game Click on the PLAY button."));
+    empty(13);
+    empty(14);
+    row(15, false, 8, Navy, bold("OPTIONS & BUTTONS"));
+    empty(16);
+    row(17, false, 8, Navy, { { "HELP / PLAY ", true }, { "button:' ", false } });
+    row(18, false, 8, Blue, regular("Toggles between these brief instructions and the game."));
+    empty(19);
+    row(20, false, 8, Navy, bold("OPTIONS: "));
+    row(21, false, 8, Blue, regular("Choose one of the 5 difficullty levels:"));
+    row(22, false, 8, Navy, { { "Easy       = ", false }, { "  ", false, Maroon } });
+    row(23, false, 8, Blue, regular("No restrictions"));
+    const char* levels[] = { "Level 1   =  ", "Level 2   =  ", "Level 3   =  " };
+    const char* lines[] = { "Up to 10 random  tiles become disabled when moving onto their own colour.",
+        "Up to 20 random  tiles become disabled when moving onto their own colour.",
+        "Up to 30 random  tiles become disabled when moving onto their own colour." };
+    for (int i = 0; i < 3; ++i) {
+        row(24 + 2 * i, false, 8, Navy, regular(levels[i]));
+        row(25 + 2 * i, false, 8, Blue, regular(lines[i]));
+    }
+    row(30, false, 8, Navy, regular("Hell !!!    =  "));
+    row(31, false, 8, Blue, regular("ALL TILES become disabled when moving onto their own colour."));
+    row(32, false, 8, Black, regular(" "));
+    row(33, false, 8, Navy, { { "NEW GAME", true }, { " button: ", false } });
+    row(34, false, 8, Blue, regular("Loads and starts a new game."));
+    row(35, false, 8, Blue,
+        regular(
+            "By repeatedly pressing the NEW GAME button different tile configuations will be displayed. "));
+    empty(36);
+    row(37, false, 8, Navy, { { "UNDO", true }, { " button: ", false } });
+    row(38, false, 8, Blue,
+        regular(
+            "Clicking on this button allows you to undo your last move.  Only the last move can be undone."));
+    empty(39);
+    row(40, false, 8, Navy, bold("MOVES:"));
+    row(41, false, 8, Blue, regular("This automatically displays your current number of moves."));
+    empty(42);
+    row(43, false, 8, Navy, bold("HINTS ON PLAYING ZINDLETS:"));
+    row(44, false, 8, Blue,
+        regular(
+            "Start with the Easy level and work your way through the harder levels.  Use the New Game button "
+            "to choose the best configuration.  On Hell level make sure that the initial disabled tiles "
+            "(about 3 "
+            "to 10) DO NOT prevent you completing the game."));
+    empty(45);
+    row(46, false, 8, Navy, bold("DISCLAIMER:"));
+    // The closing paragraphs are our own words; their look is fixed, not their text.
+    row(47, false, 8, Navy, { { QString(), false } });
+    empty(48);
+    row(49, false, 8, Navy, { { QString(), false } });
+    empty(50);
+    row(51, true, 8, Black, { { QString(), true } }, QStringLiteral("Times New Roman"));
+    row(52, true, 8, Black, { { QString(), true } }, QStringLiteral("Times New Roman"));
+    for (int n = 53; n <= 56; ++n)
+        empty(n);
+}
+
+void tst_help::paragraphs()
+{
+    QFETCH(int, number);
+    QFETCH(bool, centred);
+    QFETCH(double, points);
+    QFETCH(QColor, color);
+    QFETCH(QString, family);
+    QFETCH(QList<Run>, runs);
+
+    QCOMPARE(doc->blockCount(), 56);
+    const QTextBlock block = paragraph(*doc, number);
+    QCOMPARE(bool(block.blockFormat().alignment() & Qt::AlignHCenter), centred);
+    if (runs.isEmpty()) {
+        QCOMPARE(block.text(), QString());
+        QCOMPARE(block.charFormat().fontPointSize(), points);
+        return;
+    }
+    const auto actual = runsOf(block);
+    QCOMPARE(actual.size(), runs.size());
+    for (int i = 0; i < runs.size(); ++i) {
+        const auto& [text, format] = actual[i];
+        if (!runs[i].text.isEmpty())
+            QCOMPARE(text, runs[i].text);
+        else
+            QVERIFY(text.trimmed().size() > 10);
+        QCOMPARE(format.fontPointSize(), points);
+        QCOMPARE(format.foreground().color(), runs[i].color.isValid() ? runs[i].color : color);
+        QCOMPARE(format.fontWeight() >= QFont::Bold, runs[i].bold);
+        QCOMPARE(format.fontFamilies().toStringList().value(0), family);
+        const bool underlined = number == 15 || number == 46;
+        QCOMPARE(format.fontUnderline(), underlined);
+    }
+}
+
+void tst_help::maroonTrailingSpaces()
+{
+    // Paragraph 22 ends in two maroon spaces; no other text is maroon.
+    const auto runs = runsOf(paragraph(*doc, 22));
+    QVERIFY(!runs.isEmpty());
+    QCOMPARE(runs.last().first, QStringLiteral("  "));
+    QCOMPARE(runs.last().second.foreground().color(), Maroon);
+    int maroon = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (const auto& [text, format] : runsOf(b))
+            if (format.foreground().color() == Maroon)
+                maroon += int(text.size());
+    QCOMPARE(maroon, 2);
+}
+
+void tst_help::noSourceShows()
+{
+    const QString shown = doc->toPlainText();
+    QVERIFY(!shown.contains(QLatin1Char('\\')));
+    QVERIFY(!shown.contains(QLatin1Char('{')));
+    QVERIFY(!shown.contains(QLatin1Char('}')));
+    QVERIFY(!shown.contains(QLatin1String("rtf")));
+    QVERIFY(shown.startsWith(QStringLiteral("Zindlets 2010 \n (: Zindlets Gladmix :) ")));
+}
+
+void tst_help::viewerIsReadOnly()
+{
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(form->RichEdit1->isVisible());
+    QVERIFY(form->RichEdit1->isReadOnly());
+    QCOMPARE(form->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form->RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+    const QString before = doc->toPlainText();
+    form->RichEdit1->setFocus();
+    QTest::keyClicks(form->RichEdit1, QStringLiteral("typed"));
+    QTest::keyClick(form->RichEdit1, Qt::Key_Delete);
+    QTest::keyClick(form->RichEdit1, Qt::Key_Backspace);
+    QCOMPARE(doc->toPlainText(), before);
+    // Text can still be selected and copied.
+    QVERIFY(form->RichEdit1->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(form->Memo1->isHidden());
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+}
+
+void tst_help::viewerKeepsItsPlace()
+{
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QScrollBar* bar = form->RichEdit1->verticalScrollBar();
+    // The first look is at the top, and the document is longer than the viewer.
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const int end = bar->value();
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(form->Memo1->isHidden());
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QCOMPARE(bar->value(), end);
+    QVERIFY(form->Memo1->isHidden());
+}
+
+ZINDLETS_TEST_MAIN(tst_help)
+#include "tst_help.moc"
