@@ -2,9 +2,10 @@
 
 #include "startup/unit2.h"
 #include "toolkit/application.h"
+#include "ui/design.h"
 #include "ui/form1.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace startup {
 
@@ -13,6 +14,9 @@ TSplash* Splash = nullptr;
 void NameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zindlets"));
+    // Docks on Wayland and X11 match the window to its desktop entry by this id.
+    QGuiApplication::setDesktopFileName(QLatin1String(design::AppId));
+    QGuiApplication::setWindowIcon(design::RingIcon());
 }
 
 namespace {

@@ -13,16 +13,15 @@ namespace {
     const QColor darkShadow(64, 64, 64);
     const QColor light(227, 227, 227);
 
-    // Draws a frame of the given width inside rect and shrinks rect by it.
+    // Draws a frame of the given width inside rect and shrinks rect by it. Filled rectangles, not
+    // lines, so that the edges stay crisp at any scale.
     void frame3D(QPainter& p, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width)
     {
-        for (int i = 0; i < width; ++i) {
-            p.setPen(topLeft);
-            p.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
-            p.drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
-            p.setPen(bottomRight);
-            p.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
-            p.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        for (int i = 0; i < width && rect.width() > 1 && rect.height() > 1; ++i) {
+            p.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+            p.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+            p.fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 1), bottomRight);
+            p.fillRect(QRect(rect.left() + 1, rect.bottom(), rect.width() - 1, 1), bottomRight);
             rect.adjust(1, 1, -1, -1);
         }
     }

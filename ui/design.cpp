@@ -20,4 +20,13 @@ QPixmap RingPicture()
     return QPixmap::fromImage(picture);
 }
 
+QIcon RingIcon()
+{
+    const QPixmap ring = RingPicture();
+    QIcon icon(ring);
+    for (int factor : { 2, 3, 4 })
+        icon.addPixmap(ring.scaled(ring.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
+}
+
 } // namespace design

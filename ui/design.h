@@ -2,6 +2,7 @@
 #define ZINDLETS_UI_DESIGN_H
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -25,6 +26,11 @@ inline const QColor FormColor(109, 145, 171);
 
 // The ring picture, 16 x 16, transparent where no ring is.
 QPixmap RingPicture();
+// The ring picture as the window's icon, at whole multiples of its size, pixels kept sharp.
+QIcon RingIcon();
+
+// The one id that names the game to the desktop: desktop entry, AppStream data and icon.
+inline constexpr const char* AppId = "org.zindlets.Zindlets";
 
 } // namespace design
 

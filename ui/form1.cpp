@@ -44,6 +44,13 @@ void TForm1::ConnectHandlers()
     connectHandler(BitBtn(n), &QPushButton::clicked, this, &TForm1::BitBtn##n##Click);
     ZINDLETS_TILES(ZINDLETS_CONNECT_TILE)
 #undef ZINDLETS_CONNECT_TILE
+
+    // After every move, undo and deal the tiles say anew what they are; connected last, so that
+    // it runs once their handlers are done.
+    for (Position p = 1; p <= Squares; ++p)
+        connect(BitBtn(p), &QPushButton::clicked, this, &TForm1::DescribeTiles);
+    connect(BitBtn50, &QPushButton::clicked, this, &TForm1::DescribeTiles);
+    connect(BitBtn51, &QPushButton::clicked, this, &TForm1::DescribeTiles);
 }
 
 void TForm1::FormCreate(QObject*)
@@ -94,4 +101,5 @@ void TForm1::Label4Click(QObject*)
 void TForm1::ShowMoveCount()
 {
     Label1->setCaption(QString::number(MoveCount));
+    Label1->setAccessibleName(QStringLiteral("Moves: %1").arg(MoveCount));
 }

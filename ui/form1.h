@@ -25,9 +25,10 @@ class QTextEdit;
     X(1)                                                                                                     \
     X(2)                                                                                                     \
     X(3)                                                                                                     \
-    X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)    \
-        X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) X(37)      \
-            X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49)
+    X(4)                                                                                                     \
+    X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22)   \
+        X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38)      \
+            X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49)
 
 // The main window: the board, the help panel over it and the side panel of controls.
 // Its controls are named as in the window's design; the game's methods live with their subject
@@ -81,6 +82,14 @@ public:
     void RadioGroup1Click(QObject* Sender);
     void BitBtn50Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+
+protected:
+    // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
+    // the window and from its push buttons; controls that use the arrows themselves keep them.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
 #define ZINDLETS_DECLARE_TILE_CLICK(n) void BitBtn##n##Click(QObject* Sender);
     ZINDLETS_TILES(ZINDLETS_DECLARE_TILE_CLICK)
 #undef ZINDLETS_DECLARE_TILE_CLICK
@@ -105,6 +114,9 @@ public:
     void Levels(std::uint8_t level);
     void DisableTiles();
 
+    // Gives each tile the name and description a screen reader speaks.
+    void DescribeTiles();
+
 private:
     void CreateControls();
     void CreateSidePanel();
@@ -113,11 +125,15 @@ private:
     // Fills the help viewer from the RTF source lines that Memo1 holds.
     void FillHelpViewer();
     void ConnectHandlers();
+    // Accessible names for the controls whose captions do not say what they are.
+    void NameControls();
 
     // The one body of the 49 tile click handlers.
     void TileClick(Position n);
     // Locks by the level selected in the difficulty group, read afresh.
     void ApplyLevel();
+    // Moves the X by a direction key; false when the key is no such key or the board is not in view.
+    bool MoveByKey(const QKeyEvent* event);
     // Shows the move count in the move counter.
     void ShowMoveCount();
 

@@ -78,7 +78,7 @@ void TForm1::CreateControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QLatin1String(design::WindowTitle));
-    setWindowIcon(design::RingPicture());
+    setWindowIcon(design::RingIcon());
     // A fixed single border with the system menu and minimise only: no resizing, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -111,6 +111,10 @@ void TForm1::CreateControls()
     order << RichEdit1;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    NameControls();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
 }
 
 void TForm1::CreateSidePanel()

@@ -30,6 +30,8 @@ void BoxAnswerer::poll()
     seen << s;
     if (m_whileOpen)
         m_whileOpen(box);
+    if (!box->isVisible())
+        return; // answered while it was open
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
 }

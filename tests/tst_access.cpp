@@ -1,0 +1,201 @@
+// What a screen reader finds: names of every control and tile, kept up to date through play.
+#include "support/board.h"
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/radiogroup.h"
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using Unit1::Position;
+
+namespace {
+
+// Accessibility events as Qt sends them: object, kind, and whether the object was a message box
+// (boxes are gone by the time a test reads the list).
+struct Sent {
+    QObject* object;
+    QAccessible::Event type;
+    bool fromBox;
+};
+QList<Sent> events;
+
+void recordEvent(QAccessibleEvent* event)
+{
+    events << Sent { event->object(), event->type(), qobject_cast<QMessageBox*>(event->object()) != nullptr };
+}
+
+int eventCount(QObject* object, QAccessible::Event type)
+{
+    return int(std::count_if(
+        events.begin(), events.end(), [&](const Sent& e) { return e.object == object && e.type == type; }));
+}
+
+// Walks the accessible tree, one line per node: role, name, state.
+void dump(QAccessibleInterface* node, int depth, QStringList& lines, QList<QAccessibleInterface*>& all)
+{
+    all << node;
+    lines << QString(depth * 2, QLatin1Char(' '))
+            + QStringLiteral("%1 \"%2\"%3")
+                  .arg(int(node->role()))
+                  .arg(node->text(QAccessible::Name))
+                  .arg(node->state().disabled ? " disabled" : "");
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            dump(child, depth + 1, lines, all);
+}
+
+QString nameOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class tst_access : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void treeNamesEveryControlAndTile();
+    void tilesSayWhatTheyAre();
+    void namesFollowMovesUndoAndDeals();
+    void lockedTilesSaySo();
+    void boxesAreReadOut();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_access::initTestCase()
+{
+    // Switched on as a screen reader's bridge switches it on, so that Qt sends its events.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(recordEvent);
+}
+
+void tst_access::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    events.clear();
+}
+
+void tst_access::cleanup()
+{
+    form.reset();
+}
+
+void tst_access::treeNamesEveryControlAndTile()
+{
+    QStringList lines;
+    QList<QAccessibleInterface*> all;
+    dump(QAccessible::queryAccessibleInterface(form.get()), 0, lines, all);
+    qDebug().noquote() << "The window as a screen reader sees it:\n" + lines.join(QLatin1Char('\n'));
+
+    int tiles = 0;
+    for (QAccessibleInterface* node : all) {
+        QWidget* widget = qobject_cast<QWidget*>(node->object());
+        // Every control of ours, the scroll bars' inner parts aside, has a name.
+        if (widget && !widget->objectName().isEmpty()
+            && !widget->objectName().startsWith(QLatin1String("qt_")))
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        tiles += qobject_cast<toolkit::CaptionButton*>(widget) && widget->objectName().startsWith("BitBtn")
+            && widget->objectName().mid(6).toInt() <= 49;
+    }
+    QCOMPARE(tiles, 49);
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        QVERIFY(lines.join('\n').contains(
+            QStringLiteral("row %1, column %2: ").arg(Unit1::RowOf(p)).arg(Unit1::ColumnOf(p))));
+}
+
+void tst_access::tilesSayWhatTheyAre()
+{
+    putBoard(*form, { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" },
+        { "YRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" });
+    form->DescribeTiles();
+    QCOMPARE(nameOf(form->BitBtn(1)), QStringLiteral("row 1, column 1: yellow tile on a red square"));
+    QCOMPARE(nameOf(form->BitBtn(25)), QStringLiteral("row 4, column 4: X tile on a black square"));
+    QVERIFY(descriptionOf(form->BitBtn(8))
+                .startsWith(QStringLiteral("The red tile at row 2, column 1 stands on a yellow square.")));
+    QVERIFY(descriptionOf(form->BitBtn(25)).contains(QStringLiteral("arrow keys")));
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+    QCOMPARE(nameOf(form->RadioGroup1), QStringLiteral("Difficulty"));
+    QCOMPARE(nameOf(form->CloseButton), QStringLiteral("Close"));
+}
+
+void tst_access::namesFollowMovesUndoAndDeals()
+{
+    const QString xBefore = nameOf(form->BitBtn(25));
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QVERIFY(nameOf(form->BitBtn(18)).contains(QStringLiteral("X tile")));
+    QVERIFY(!nameOf(form->BitBtn(25)).contains(QStringLiteral("X tile")));
+    QVERIFY(eventCount(form->BitBtn(18), QAccessible::NameChanged) >= 1);
+    QVERIFY(eventCount(form->BitBtn(25), QAccessible::NameChanged) >= 1);
+    QVERIFY(eventCount(form->BitBtn(25), QAccessible::DescriptionChanged) >= 1);
+    // Tiles that did not change say nothing new.
+    QCOMPARE(eventCount(form->BitBtn(1), QAccessible::NameChanged), 0);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
+    QVERIFY(eventCount(form->Label1, QAccessible::NameChanged) >= 1);
+
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(nameOf(form->BitBtn(25)), xBefore);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+
+    events.clear();
+    QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    int renamed = 0;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        renamed += eventCount(form->BitBtn(p), QAccessible::NameChanged) > 0;
+    QVERIFY(renamed > 10);
+}
+
+void tst_access::lockedTilesSaySo()
+{
+    form.reset();
+    UnshuffledDraws draws;
+    form = std::make_unique<TForm1>();
+    form->show();
+    events.clear();
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    QVERIFY(nameOf(form->BitBtn(1)).endsWith(QStringLiteral(", locked")));
+    QVERIFY(QAccessible::queryAccessibleInterface(form->BitBtn(1))->state().disabled);
+    QVERIFY(descriptionOf(form->BitBtn(1)).contains(QStringLiteral("locked")));
+    QVERIFY(!nameOf(form->BitBtn(25)).contains(QStringLiteral("locked")));
+    QVERIFY(eventCount(form->BitBtn(1), QAccessible::StateChanged) >= 1);
+}
+
+void tst_access::boxesAreReadOut()
+{
+    QString role, read;
+    BoxAnswerer answerer([&](QMessageBox* box) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        role = QString::number(int(iface->role()));
+        read = iface->text(QAccessible::Description);
+    });
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(role, QString::number(int(QAccessible::AlertMessage)));
+    QCOMPARE(read, QStringLiteral("To move click on a Zindlet surrounding the black X Tile"));
+    bool alerted = false;
+    for (const Sent& e : events)
+        alerted |= e.type == QAccessible::Alert && e.fromBox;
+    QVERIFY(alerted);
+}
+
+ZINDLETS_TEST_MAIN(tst_access)
+#include "tst_access.moc"

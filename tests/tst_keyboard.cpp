@@ -1,0 +1,182 @@
+// Playing from the keyboard: Tab and Space as the toolkit gives them, arrows and the keypad.
+#include "support/board.h"
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/radiogroup.h"
+#include "ui/form1.h"
+
+#include <QRadioButton>
+
+using Unit1::Position;
+
+class tst_keyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void keysMoveTheX_data();
+    void keysMoveTheX();
+    void noNeighbourNoMove_data();
+    void noNeighbourNoMove();
+    void lockedNeighbourStaysPut();
+    void difficultyGroupKeepsItsArrows();
+    void helpViewTakesNoMoves();
+    void spaceOnAFocusedTilePlaysIt();
+    void keyboardAlonePlaysAGameThrough();
+
+private:
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_keyboard::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->CloseButton));
+}
+
+void tst_keyboard::cleanup()
+{
+    form.reset();
+}
+
+void tst_keyboard::keysMoveTheX_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("to");
+    QTest::newRow("up") << int(Qt::Key_Up) << false << 18;
+    QTest::newRow("down") << int(Qt::Key_Down) << false << 32;
+    QTest::newRow("left") << int(Qt::Key_Left) << false << 24;
+    QTest::newRow("right") << int(Qt::Key_Right) << false << 26;
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << true << 17;
+    QTest::newRow("keypad 8") << int(Qt::Key_8) << true << 18;
+    QTest::newRow("keypad 9") << int(Qt::Key_9) << true << 19;
+    QTest::newRow("keypad 4") << int(Qt::Key_4) << true << 24;
+    QTest::newRow("keypad 6") << int(Qt::Key_6) << true << 26;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << true << 31;
+    QTest::newRow("keypad 2") << int(Qt::Key_2) << true << 32;
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << true << 33;
+    QTest::newRow("keypad Home, no Num Lock") << int(Qt::Key_Home) << true << 17;
+    QTest::newRow("keypad Page Down, no Num Lock") << int(Qt::Key_PageDown) << true << 33;
+    QTest::newRow("keypad Up, no Num Lock") << int(Qt::Key_Up) << true << 18;
+    QTest::newRow("7 on the number row") << int(Qt::Key_7) << false << 25;
+}
+
+void tst_keyboard::keysMoveTheX()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, to);
+    BoxAnswerer answerer;
+    this->key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(int(Unit1::XTileNo), to);
+    QCOMPARE(form->Label1->text(), to == 25 ? QStringLiteral("0") : QStringLiteral("1"));
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void tst_keyboard::noNeighbourNoMove_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("top-left, up") << 1 << int(Qt::Key_Up) << false;
+    QTest::newRow("top-left, left") << 1 << int(Qt::Key_Left) << false;
+    QTest::newRow("top-left, keypad 1") << 1 << int(Qt::Key_1) << true;
+    QTest::newRow("left edge, keypad 7") << 22 << int(Qt::Key_7) << true;
+    QTest::newRow("right edge, right") << 28 << int(Qt::Key_Right) << false;
+    QTest::newRow("bottom-right, keypad 3") << 49 << int(Qt::Key_3) << true;
+    QTest::newRow("bottom, down") << 46 << int(Qt::Key_Down) << false;
+}
+
+void tst_keyboard::noNeighbourNoMove()
+{
+    QFETCH(int, x);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    placeX(*form, Position(x));
+    const QString tiles = tileCodes(*form);
+    BoxAnswerer answerer;
+    this->key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(int(Unit1::XTileNo), x);
+    QCOMPARE(tileCodes(*form), tiles);
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void tst_keyboard::lockedNeighbourStaysPut()
+{
+    form.reset();
+    UnshuffledDraws draws;
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    form->CloseButton->setFocus();
+    BoxAnswerer answerer;
+    key(Qt::Key_Left);
+    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void tst_keyboard::difficultyGroupKeepsItsArrows()
+{
+    form->RadioGroup1->item(0)->setFocus();
+    key(Qt::Key_Down);
+    QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+}
+
+void tst_keyboard::helpViewTakesNoMoves()
+{
+    key(Qt::Key_Tab); // to the difficulty group
+    key(Qt::Key_Tab); // New Game
+    key(Qt::Key_Tab); // PLAY/HELP
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->BitBtn52));
+    key(Qt::Key_Space);
+    QVERIFY(form->Panel51->isVisible());
+    form->BitBtn52->setFocus();
+    key(Qt::Key_Left);
+    QCOMPARE(int(Unit1::XTileNo), 25);
+}
+
+void tst_keyboard::spaceOnAFocusedTilePlaysIt()
+{
+    form->BitBtn(19)->setFocus();
+    key(Qt::Key_Space);
+    QCOMPARE(int(Unit1::XTileNo), 19);
+    QCOMPARE(form->BitBtn(19)->text(), QStringLiteral("X"));
+}
+
+void tst_keyboard::keyboardAlonePlaysAGameThrough()
+{
+    form.reset();
+    UnshuffledDraws draws;
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    QTRY_VERIFY(QApplication::focusWidget());
+    // Out from the solved board and back the same way: the last key solves it, Return answers the box.
+    BoxAnswerer answerer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    for (Qt::Key k : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right })
+        key(k);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("* Congratulations *")));
+    QCOMPARE(form->Label1->text(), QStringLiteral("4"));
+    QCOMPARE(tileCodes(*form), squareCodes(*form));
+}
+
+ZINDLETS_TEST_MAIN(tst_keyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,153 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/clicklabel.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/radiogroup.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <optional>
+
+using namespace Unit1;
+
+namespace {
+
+QString ColourName(const QColor& color)
+{
+    static const std::pair<char, const char*> names[] = { { 'R', "red" }, { 'Y', "yellow" }, { 'A', "aqua" },
+        { 'G', "green" }, { 'B', "blue" }, { 'P', "purple" }, { 'F', "fuchsia" }, { 'X', "black" } };
+    for (const auto& [code, name] : names)
+        if (CodeColor(code) == color)
+            return QLatin1String(name);
+    return QStringLiteral("uncoloured");
+}
+
+// The X's neighbour in the direction of a key: arrows, or the keypad's digits laid out as a compass.
+std::optional<std::pair<int, int>> KeyDirection(const QKeyEvent* event)
+{
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return std::pair { -1, 0 };
+    case Qt::Key_Down:
+        return std::pair { 1, 0 };
+    case Qt::Key_Left:
+        return std::pair { 0, -1 };
+    case Qt::Key_Right:
+        return std::pair { 0, 1 };
+    default:
+        break;
+    }
+    if (!keypad)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_7:
+    case Qt::Key_Home:
+        return std::pair { -1, -1 };
+    case Qt::Key_8:
+        return std::pair { -1, 0 };
+    case Qt::Key_9:
+    case Qt::Key_PageUp:
+        return std::pair { -1, 1 };
+    case Qt::Key_4:
+        return std::pair { 0, -1 };
+    case Qt::Key_6:
+        return std::pair { 0, 1 };
+    case Qt::Key_1:
+    case Qt::Key_End:
+        return std::pair { 1, -1 };
+    case Qt::Key_2:
+        return std::pair { 1, 0 };
+    case Qt::Key_3:
+    case Qt::Key_PageDown:
+        return std::pair { 1, 1 };
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TForm1::NameControls()
+{
+    Panel0->setAccessibleName(QStringLiteral("Board"));
+    Panel50->setAccessibleName(QStringLiteral("Game controls"));
+    Panel51->setAccessibleName(QStringLiteral("Help"));
+    Bevel1->setAccessibleName(QStringLiteral("Help header"));
+    RadioGroup1->setAccessibleName(QStringLiteral("Difficulty"));
+    BitBtn52->setAccessibleDescription(QStringLiteral("Switches between the board and the help page"));
+    BitBtn51->setAccessibleDescription(QStringLiteral("Deals a new game"));
+    BitBtn50->setAccessibleDescription(QStringLiteral("Takes back the last move"));
+    Label1->setAccessibleName(QStringLiteral("Moves: %1").arg(Label1->text()));
+    Label4->setAccessibleName(QStringLiteral("Web link: %1").arg(Label4->text()));
+    Label4->setAccessibleDescription(QStringLiteral("Opens the maker's forum page"));
+    CloseButton->setAccessibleName(QStringLiteral("Close"));
+    CloseButton->setAccessibleDescription(QStringLiteral("Ends the game"));
+    Image1->setAccessibleName(QStringLiteral("Zindlets rings"));
+    Image2->setAccessibleName(QStringLiteral("Zindlets rings"));
+    RichEdit1->setAccessibleName(QStringLiteral("Help text"));
+    Memo1->setAccessibleName(QStringLiteral("Help source"));
+    for (Position p = 1; p <= Squares; ++p)
+        Panel(p)->setAccessibleName(
+            QStringLiteral("Square at row %1, column %2").arg(RowOf(p)).arg(ColumnOf(p)));
+}
+
+void TForm1::DescribeTiles()
+{
+    for (Position p = 1; p <= Squares; ++p) {
+        TileButton* tile = BitBtn(p);
+        const QString where = QStringLiteral("row %1, column %2").arg(RowOf(p)).arg(ColumnOf(p));
+        const QString square = ColourName(Panel(p)->color());
+        const bool x = tile->text() == QLatin1String("X");
+        const QString what
+            = x ? QStringLiteral("X tile") : ColourName(tile->captionColor()) + QStringLiteral(" tile");
+        const bool locked = !tile->isEnabled();
+        QString name = QStringLiteral("%1: %2 on a %3 square").arg(where, what, square);
+        QString description = QStringLiteral("The %1 at %2 stands on a %3 square.").arg(what, where, square);
+        if (x)
+            description += QStringLiteral(" Move it with the arrow keys, or by playing a tile next to it.");
+        if (locked) {
+            name += QStringLiteral(", locked");
+            description += QStringLiteral(" It is locked on its own colour.");
+        }
+        // Qt announces every assignment, so only what changed is assigned.
+        if (tile->accessibleName() != name)
+            tile->setAccessibleName(name);
+        if (tile->accessibleDescription() != description)
+            tile->setAccessibleDescription(description);
+    }
+}
+
+bool TForm1::MoveByKey(const QKeyEvent* event)
+{
+    const auto direction = KeyDirection(event);
+    if (!direction || !Panel51->isHidden())
+        return false;
+    const int row = RowOf(XTileNo) + direction->first;
+    const int column = ColumnOf(XTileNo) + direction->second;
+    // A direction off the board does nothing; a locked neighbour takes no click.
+    if (row >= 1 && row <= BoardSide && column >= 1 && column <= BoardSide)
+        BitBtn(static_cast<Position>((row - 1) * BoardSide + column))->click();
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (MoveByKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// Push buttons would use the arrows to pass the focus on; on this board they move the X instead.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
