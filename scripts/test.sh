@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, builds and runs the whole test suite headless: the tests with warnings as errors and
+# static analysis, then again under the address, undefined-behaviour and leak sanitizers with a
+# bounded run of the RTF fuzzer.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-preset=default
-[ "${CI:-}" = "true" ] && preset=ci
-"$here/scripts/setup.sh" "$preset"
 cd "$here"
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset"
+export QT_QPA_PLATFORM=offscreen
+for preset in ci sanitize; do
+    echo "=== $preset"
+    "$here/scripts/setup.sh" "$preset"
+    ctest --preset "$preset"
+done

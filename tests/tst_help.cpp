@@ -92,7 +92,8 @@ void tst_help::paragraphs_data()
     QTest::addColumn<QList<Run>>("runs");
 
     const QString sans = QStringLiteral("MS Sans Serif");
-    auto row = [&](int n, bool centred, double points, QColor color, QList<Run> runs, QString family = {}) {
+    auto row = [&](int n, bool centred, double points, QColor color, const QList<Run>& runs,
+                   const QString& family = {}) {
         QTest::addRow("%d", n) << n << centred << points << color << (family.isEmpty() ? sans : family)
                                << runs;
     };

@@ -69,8 +69,8 @@ void tst_layout::controls_data()
 
     const QString sans = QStringLiteral("MS Sans Serif");
     const QString address = QLatin1String(design::MakerAddress);
-    auto row = [&](const char* name, const char* parent, QRect rect, QString caption, QString family,
-                   int pixels, bool bold, bool underline, QColor color) {
+    auto row = [&](const char* name, const char* parent, QRect rect, const QString& caption,
+                   const QString& family, int pixels, bool bold, bool underline, QColor color) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << rect << caption
                             << family << pixels << bold << underline << color;
     };

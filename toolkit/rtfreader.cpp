@@ -90,7 +90,6 @@ namespace {
     public:
         Reader(QByteArrayView in, QTextDocument& doc)
             : m_in(in)
-            , m_doc(doc)
             , m_cursor(&doc)
         {
         }
@@ -119,7 +118,6 @@ namespace {
 
         QByteArrayView m_in;
         qsizetype m_pos = 0;
-        QTextDocument& m_doc;
         QTextCursor m_cursor;
         QList<State> m_stack;
         State m_state;

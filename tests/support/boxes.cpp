@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QTest>
 
-BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox*)> whileOpen)
+BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox*)> whileOpen, int pollMs)
     : m_whileOpen(std::move(whileOpen))
 {
     connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-    m_timer.start(5);
+    m_timer.start(pollMs);
 }
 
 void BoxAnswerer::poll()

@@ -25,7 +25,7 @@ struct SeenBox {
 class BoxAnswerer : public QObject {
     Q_OBJECT
 public:
-    explicit BoxAnswerer(std::function<void(QMessageBox*)> whileOpen = {});
+    explicit BoxAnswerer(std::function<void(QMessageBox*)> whileOpen = {}, int pollMs = 5);
 
     QList<SeenBox> seen;
 
