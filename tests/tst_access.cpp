@@ -89,9 +89,7 @@ void tst_access::initTestCase()
 
 void tst_access::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     events.clear();
 }
 
@@ -168,8 +166,7 @@ void tst_access::lockedTilesSaySo()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
+    form = shownWindow();
     events.clear();
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     QVERIFY(nameOf(form->BitBtn(1)).endsWith(QStringLiteral(", locked")));

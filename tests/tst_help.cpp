@@ -1,4 +1,5 @@
 // The help document as the viewer holds it, and the viewer in the help panel.
+#include "support/board.h"
 #include "support/testmain.h"
 #include "toolkit/captionbutton.h"
 #include "ui/form1.h"
@@ -55,9 +56,7 @@ private:
 
 void tst_help::initTestCase()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     doc = form->RichEdit1->document();
 }
 

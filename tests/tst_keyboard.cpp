@@ -38,9 +38,7 @@ private:
 
 void tst_keyboard::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QApplication::setActiveWindow(form.get());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->CloseButton));
 }
@@ -117,9 +115,7 @@ void tst_keyboard::lockedNeighbourStaysPut()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     form->CloseButton->setFocus();
     BoxAnswerer answerer;
@@ -163,9 +159,7 @@ void tst_keyboard::keyboardAlonePlaysAGameThrough()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QApplication::setActiveWindow(form.get());
     QTRY_VERIFY(QApplication::focusWidget());
     // Out from the solved board and back the same way: the last key solves it, Return answers the box.

@@ -22,24 +22,6 @@ int testedEntries(int level)
     return level == 4 ? 49 : 10 * level;
 }
 
-// What the level rules lock on the board as the controls show it now.
-std::vector<Position> expectedLocks(const TForm1& form, int level)
-{
-    std::set<Position> tested;
-    if (level == 4) {
-        for (Position p = 1; p <= Unit1::Squares; ++p)
-            tested.insert(p);
-    } else {
-        for (int e = 1; e <= testedEntries(level); ++e)
-            tested.insert(Unit1::DisOrder[Position(e)]);
-    }
-    std::vector<Position> locks;
-    for (Position p : tested)
-        if (p != 25 && form.BitBtn(p)->captionColor() == form.Panel(p)->color())
-            locks.push_back(p);
-    return locks;
-}
-
 // The neighbours of the X that a move may take, by the board's geometry alone.
 std::vector<Position> neighbours(Position x)
 {
@@ -75,9 +57,7 @@ private:
 
 void tst_levels::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
 }
 
 void tst_levels::cleanup()
@@ -104,7 +84,7 @@ void tst_levels::locksFollowTheLevelThroughDealsAndMoves()
         QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
         for (int move = 0; move <= 30; ++move) {
             const auto locked = lockedTiles(*form);
-            QCOMPARE(locked, expectedLocks(*form, level));
+            QCOMPARE(locked, levelLocks(*form, level));
             mostLocked = std::max(mostLocked, locked.size());
             if (level >= 1 && level <= 3) {
                 std::set<Position> tested;
@@ -146,8 +126,7 @@ void tst_levels::solvedDealLocksTheTestedPositions()
     QFETCH(int, locked);
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
+    form = shownWindow();
     QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     const auto locks = lockedTiles(*form);
@@ -164,9 +143,7 @@ void tst_levels::lockedTileTakesNoClick()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     const QString tiles = tileCodes(*form);
     BoxAnswerer answerer;
@@ -184,24 +161,21 @@ void tst_levels::untestedTileOnItsColourStaysFree()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
     // Level 1 tests 1 ... 10 here: the green on 24 matches but is free, and can leave its colour.
     QVERIFY(form->BitBtn(24)->isEnabled());
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
     QCOMPARE(form->BitBtn(25)->captionColor(), QColor(0, 128, 0));
     QVERIFY(form->BitBtn(25)->isEnabled());
-    QCOMPARE(lockedTiles(*form), expectedLocks(*form, 1));
+    QCOMPARE(lockedTiles(*form), levelLocks(*form, 1));
 }
 
 void tst_levels::newGameFreesEveryTile()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
+    form = shownWindow();
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     QCOMPARE(lockedTiles(*form).size(), std::size_t(48));
     QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);

@@ -30,9 +30,7 @@ private:
 void tst_moves::init()
 {
     form.reset();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
 }
 
 void tst_moves::moveRule_data()

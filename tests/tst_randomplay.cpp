@@ -19,24 +19,6 @@ using Unit1::Position;
 
 namespace {
 
-// What the level rules lock on the board as the controls show it.
-std::vector<Position> ruleLocks(const TForm1& form)
-{
-    const int level = form.RadioGroup1->itemIndex();
-    std::set<Position> tested;
-    if (level == 4)
-        for (Position p = 1; p <= Unit1::Squares; ++p)
-            tested.insert(p);
-    else if (level >= 1 && level <= 3)
-        for (int e = 1; e <= 10 * level; ++e)
-            tested.insert(Unit1::DisOrder[Position(e)]);
-    std::vector<Position> locks;
-    for (Position p : tested)
-        if (p != 25 && form.BitBtn(p)->captionColor() == form.Panel(p)->color())
-            locks.push_back(p);
-    return locks;
-}
-
 QString sorted(QString s)
 {
     std::sort(s.begin(), s.end());
@@ -132,7 +114,7 @@ void tst_randomplay::invariantsHoldThroughRandomPlay()
         QVERIFY2(form.BitBtnX->captionColor() == QColor(0, 0, 0), qPrintable(where));
         QVERIFY2(sorted(tileCodes(form)) == dealtTiles, qPrintable(where));
         QVERIFY2(squareCodes(form) == squares, qPrintable(where));
-        QVERIFY2(lockedTiles(form) == ruleLocks(form), qPrintable(where));
+        QVERIFY2(lockedTiles(form) == levelLocks(form, form.RadioGroup1->itemIndex()), qPrintable(where));
         QVERIFY2(Unit1::MoveCount == moves - undos && Unit1::MoveCount >= 0, qPrintable(where));
         QVERIFY2(form.Label1->text() == QString::number(Unit1::MoveCount), qPrintable(where));
         QVERIFY2(

@@ -35,9 +35,7 @@ private:
 
 void tst_undo::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
 }
 
 void tst_undo::cleanup()
@@ -127,9 +125,7 @@ void tst_undo::undoOntoASolvedBoardCongratulatesAgain()
 {
     form.reset();
     UnshuffledDraws draws;
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = shownWindow();
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
     QCOMPARE(form->Label1->text(), QStringLiteral("1"));
 

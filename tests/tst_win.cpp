@@ -160,8 +160,7 @@ void tst_win::freshDealIsNeverJudged()
     form.reset();
     UnshuffledDraws draws;
     BoxAnswerer answerer;
-    form = std::make_unique<TForm1>();
-    form->show();
+    form = shownWindow();
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
     QCOMPARE(tileCodes(*form), squareCodes(*form));

@@ -12,11 +12,14 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 {
     setAutoDefault(false);
-    setCaptionColor(m_captionColor);
 }
 
 void CaptionButton::setCaptionColor(const QColor& color)
 {
+    // A palette of its own costs every button a copy and a propagation: only on a change.
+    if (m_hasPalette && color == m_captionColor)
+        return;
+    m_hasPalette = true;
     m_captionColor = color;
     QPalette pal = palette();
     pal.setColor(QPalette::Active, QPalette::ButtonText, color);

@@ -6,8 +6,8 @@
 
 namespace toolkit {
 
-// A push button whose caption colour is part of its state. A disabled one draws its caption
-// greyed, whatever the caption colour, and delivers no clicks. click() runs the same handlers
+// A push button whose caption colour is part of its state, black until set. A disabled one draws
+// its caption greyed, whatever the caption colour, and delivers no clicks. click() runs the same handlers
 // as a player's click.
 class CaptionButton : public QPushButton {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
 
 private:
     QColor m_captionColor { Qt::black };
+    bool m_hasPalette = false;
 };
 
 // The ready-made close-kind button: "&Close" with the stock close glyph; a click closes

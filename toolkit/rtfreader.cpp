@@ -125,6 +125,9 @@ namespace {
         bool m_blockStarted = false;
         QString m_run;
         QTextCharFormat m_runFormat;
+        // The format the state gives, worked out again only after the state has changed.
+        QTextCharFormat m_format;
+        bool m_formatDirty = true;
         QHash<int, QString> m_fonts;
         QString m_fontName;
         int m_defaultFont = 0;
@@ -212,6 +215,7 @@ namespace {
             fail(QStringLiteral("unbalanced braces: a } closes no group"));
         const Destination inner = m_state.dest;
         m_state = m_stack.takeLast();
+        m_formatDirty = true;
         // A font entry in braces ends with its group; the table goes on.
         if (inner == Destination::FontTable && m_state.dest == Destination::FontTable)
             m_state.tableFont = -1;
@@ -318,6 +322,7 @@ namespace {
 
     void Reader::applyWord(const QByteArray& w, bool hasParam, int param)
     {
+        m_formatDirty = true;
         State& s = m_state;
         const bool on = !hasParam || param != 0;
 
@@ -563,7 +568,11 @@ namespace {
     {
         if (m_state.dest != Destination::Text)
             return;
-        const QTextCharFormat f = charFormat();
+        if (m_formatDirty) {
+            m_format = charFormat();
+            m_formatDirty = false;
+        }
+        const QTextCharFormat& f = m_format;
         if (!m_blockStarted) {
             QTextBlockFormat block;
             block.setAlignment(m_para.alignment);

@@ -184,7 +184,10 @@ void TForm1::CreateBoard()
         auto* square = newPanel(
             Panel0, numbered("Panel", p), toolkit::Border::None, Bevel::Raised, Bevel::Lowered, 1, 1);
         place(square, 16 + 56 * (Unit1::ColumnOf(p) - 1), 16 + 56 * (Unit1::RowOf(p) - 1), 60, 60);
-        auto* tile = newButton(square, numbered("BitBtn", p), QStringLiteral("O"), tileFont, Qt::black);
+        // Tiles take their colours from the deal.
+        auto* tile = new toolkit::CaptionButton(QStringLiteral("O"), square);
+        tile->setObjectName(numbered("BitBtn", p));
+        tile->setFont(tileFont);
         place(tile, 9, 9, 40, 40);
         m_squares[p - 1] = square;
         m_tiles[p - 1] = tile;

@@ -5,6 +5,10 @@
 #include "toolkit/random.h"
 #include "ui/form1.h"
 
+#include <QTest>
+
+#include <set>
+
 using Unit1::Position;
 
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles)
@@ -69,6 +73,32 @@ std::vector<Position> lockedTiles(const TForm1& form)
         if (!form.BitBtn(p)->isEnabled())
             locked.push_back(p);
     return locked;
+}
+
+std::vector<Position> levelLocks(const TForm1& form, int level)
+{
+    std::set<Position> tested;
+    if (level == 4) {
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            tested.insert(p);
+    } else if (level >= 1 && level <= 3) {
+        for (int e = 1; e <= 10 * level; ++e)
+            tested.insert(Unit1::DisOrder[Position(e)]);
+    }
+    std::vector<Position> locks;
+    for (Position p : tested)
+        if (p != Unit1::Centre && form.BitBtn(p)->captionColor() == form.Panel(p)->color())
+            locks.push_back(p);
+    return locks;
+}
+
+std::unique_ptr<TForm1> shownWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qWarning("the window was not exposed");
+    return form;
 }
 
 ScriptedDraws::ScriptedDraws(std::vector<double> draws, std::function<double()> fallback)
