@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace toolkit {
 
 // A timer with an enabled flag and an interval in milliseconds, ticking on the user-interface
