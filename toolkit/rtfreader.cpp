@@ -60,6 +60,18 @@ namespace {
         return QChar(byte);
     }
 
+    // The character a control word stands for, 0 for none.
+    char16_t specialCharacter(const QByteArray& word)
+    {
+        static const std::pair<const char*, char16_t> words[] = { { "line", 0x2028 }, { "tab", u'\t' },
+            { "emdash", 0x2014 }, { "endash", 0x2013 }, { "bullet", 0x2022 }, { "lquote", 0x2018 },
+            { "rquote", 0x2019 }, { "ldblquote", 0x201C }, { "rdblquote", 0x201D } };
+        for (const auto& [name, c] : words)
+            if (word == name)
+                return c;
+        return 0;
+    }
+
     enum class Destination { Text, FontTable, ColorTable, Skip };
 
     // The formatting state that each group carries and restores.
@@ -409,24 +421,8 @@ namespace {
             m_para.alignment = Qt::AlignRight;
         } else if (w == "qj") {
             m_para.alignment = Qt::AlignJustify;
-        } else if (w == "line") {
-            text(QChar::LineSeparator);
-        } else if (w == "tab") {
-            text(QLatin1Char('\t'));
-        } else if (w == "emdash") {
-            text(QChar(0x2014));
-        } else if (w == "endash") {
-            text(QChar(0x2013));
-        } else if (w == "bullet") {
-            text(QChar(0x2022));
-        } else if (w == "lquote") {
-            text(QChar(0x2018));
-        } else if (w == "rquote") {
-            text(QChar(0x2019));
-        } else if (w == "ldblquote") {
-            text(QChar(0x201C));
-        } else if (w == "rdblquote") {
-            text(QChar(0x201D));
+        } else if (const char16_t c = specialCharacter(w)) {
+            text(QChar(c));
         }
         // Characters.
         else if (w == "plain") {
