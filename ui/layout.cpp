@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -232,7 +233,9 @@ void TForm1::CreateHelpPanel()
     Memo1 = new QPlainTextEdit(Panel51);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setPlainText(HelpSource());
     place(Memo1, 8, 352, 377, 41);
     Memo1->hide();
+    // Straight into its document: the memo is never shown, so the editor's cursor and selection
+    // work of setPlainText() would be wasted.
+    Memo1->document()->setPlainText(HelpSource());
 }
