@@ -27,48 +27,39 @@ QString ColourName(const QColor& color)
     return QStringLiteral("uncoloured");
 }
 
-// The X's neighbour in the direction of a key: arrows, or the keypad's digits laid out as a compass.
+// The X's neighbour in the direction of a key: arrows, or the keypad's digits laid out as a compass
+// (with Num Lock off the keypad sends Home, Page Up, End and Page Down at the corners).
 std::optional<std::pair<int, int>> KeyDirection(const QKeyEvent* event)
 {
+    struct Direction {
+        int key;
+        bool keypadOnly;
+        int rows;
+        int columns;
+    };
+    static constexpr Direction directions[] = {
+        { Qt::Key_Up, false, -1, 0 },
+        { Qt::Key_Down, false, 1, 0 },
+        { Qt::Key_Left, false, 0, -1 },
+        { Qt::Key_Right, false, 0, 1 },
+        { Qt::Key_7, true, -1, -1 },
+        { Qt::Key_Home, true, -1, -1 },
+        { Qt::Key_8, true, -1, 0 },
+        { Qt::Key_9, true, -1, 1 },
+        { Qt::Key_PageUp, true, -1, 1 },
+        { Qt::Key_4, true, 0, -1 },
+        { Qt::Key_6, true, 0, 1 },
+        { Qt::Key_1, true, 1, -1 },
+        { Qt::Key_End, true, 1, -1 },
+        { Qt::Key_2, true, 1, 0 },
+        { Qt::Key_3, true, 1, 1 },
+        { Qt::Key_PageDown, true, 1, 1 },
+    };
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        return std::pair { -1, 0 };
-    case Qt::Key_Down:
-        return std::pair { 1, 0 };
-    case Qt::Key_Left:
-        return std::pair { 0, -1 };
-    case Qt::Key_Right:
-        return std::pair { 0, 1 };
-    default:
-        break;
-    }
-    if (!keypad)
-        return std::nullopt;
-    switch (event->key()) {
-    case Qt::Key_7:
-    case Qt::Key_Home:
-        return std::pair { -1, -1 };
-    case Qt::Key_8:
-        return std::pair { -1, 0 };
-    case Qt::Key_9:
-    case Qt::Key_PageUp:
-        return std::pair { -1, 1 };
-    case Qt::Key_4:
-        return std::pair { 0, -1 };
-    case Qt::Key_6:
-        return std::pair { 0, 1 };
-    case Qt::Key_1:
-    case Qt::Key_End:
-        return std::pair { 1, -1 };
-    case Qt::Key_2:
-        return std::pair { 1, 0 };
-    case Qt::Key_3:
-    case Qt::Key_PageDown:
-        return std::pair { 1, 1 };
-    default:
-        return std::nullopt;
-    }
+    for (const Direction& d : directions)
+        if (d.key == event->key() && (keypad || !d.keypadOnly))
+            return std::pair { d.rows, d.columns };
+    return std::nullopt;
 }
 
 } // namespace
