@@ -5,9 +5,12 @@
 using namespace Unit1;
 
 // The undo replays the recorded swap with the two tiles' roles exchanged, then takes back the
-// count of both swaps and frees the button that is the X tile again.
+// count of both swaps and frees the button that is the X tile again. With no move recorded
+// since the program started there is nothing to take back.
 void TForm1::BitBtn50Click(QObject*)
 {
+    if (!BackTile || !BackXTile)
+        return;
     BitBtnX = BackTile;
     CurTile = BackXTile;
     XTileNo = BackTileNo;

@@ -187,7 +187,7 @@ void tst_access::boxesAreReadOut()
     QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(role, QString::number(int(QAccessible::AlertMessage)));
-    QCOMPARE(read, QStringLiteral("To move click on a Zindlet surrounding the black X Tile"));
+    QCOMPARE(read, Refusal);
     bool alerted = false;
     for (const Sent& e : events)
         alerted |= e.type == QAccessible::Alert && e.fromBox;

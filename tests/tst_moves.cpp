@@ -8,10 +8,6 @@
 
 using Unit1::Position;
 
-namespace {
-const QString Refusal = QStringLiteral("To move click on a Zindlet surrounding the black X Tile");
-}
-
 class tst_moves : public QObject {
     Q_OBJECT
 private slots:

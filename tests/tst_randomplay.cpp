@@ -9,9 +9,11 @@
 #include "toolkit/radiogroup.h"
 #include "ui/form1.h"
 
+#include <QCryptographicHash>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -31,24 +33,60 @@ class tst_randomplay : public QObject {
     Q_OBJECT
 private slots:
     void invariantsHoldThroughRandomPlay();
+    void aSeedReplaysItsGame();
+
+private:
+    // Plays the given number of actions on a new window, deals and actions alike drawn from the
+    // seed, checking the game's invariants after every one. digest sums up all it played.
+    void play(unsigned seed, int actions, QByteArray& digest);
 };
 
 void tst_randomplay::invariantsHoldThroughRandomPlay()
 {
     const unsigned seed = qEnvironmentVariableIsSet("ZINDLETS_SEED")
-        ? qEnvironmentVariableIntValue("ZINDLETS_SEED")
+        ? static_cast<unsigned>(qEnvironmentVariableIntValue("ZINDLETS_SEED"))
         : static_cast<unsigned>(std::random_device {}());
-    qInfo("seed %u", seed);
+    const int actions = 10000;
+    // Printed past the test log, whose count of messages the offscreen platform's warnings fill.
+    // The seed comes first, so that even a crash tells what to replay.
+    std::printf("seed %u\n", seed);
+    std::fflush(stdout);
+    QByteArray digest;
+    play(seed, actions, digest);
+    if (QTest::currentTestFailed())
+        return;
+    std::printf("seed %u: %d actions played, digest %s\n", seed, actions, digest.constData());
+}
+
+void tst_randomplay::aSeedReplaysItsGame()
+{
+    QByteArray first, again, other;
+    play(5, 300, first);
+    play(5, 300, again);
+    play(6, 300, other);
+    QCOMPARE(again, first);
+    QVERIFY(other != first);
+}
+
+void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
+{
+    const QString where0 = QStringLiteral("seed %1").arg(seed);
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    // The deals draw from the seed too, so that the seed alone replays the whole game.
+    std::mt19937_64 dealRng(seed);
+    ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto record = [&](const QString& what) { hash.addData(what.toLatin1() + ';'); };
 
     TForm1 form;
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(QTest::qWaitForWindowExposed(&form), qPrintable(where0));
     BoxAnswerer answerer({}, 1);
 
     const QString dealtTiles = sorted(tileCodes(form));
     QString squares = squareCodes(form);
+    record(squares + tileCodes(form));
     int moves = 0, undos = 0;
     bool undoable = false;
     // Undo's button: on after a move (in either view), off after an undo or a deal and while
@@ -56,7 +94,7 @@ void tst_randomplay::invariantsHoldThroughRandomPlay()
     bool undoButton = false;
     std::array<int, 5> actionsAtLevel {};
 
-    for (int action = 0; action < 4000; ++action) {
+    for (int action = 0; action < actions; ++action) {
         const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(action);
         const int kind = pick(100);
         const Position x = Unit1::XTileNo;
@@ -72,29 +110,34 @@ void tst_randomplay::invariantsHoldThroughRandomPlay()
                           c = std::clamp(Unit1::ColumnOf(x) + dc, 1, 7);
                 p = Position((r - 1) * 7 + c);
             }
+            record(QStringLiteral("tile %1").arg(p));
             QTest::mouseClick(form.BitBtn(p), Qt::LeftButton);
             if (Unit1::XTileNo != x) {
                 ++moves;
                 undoable = undoButton = true;
             }
         } else if (kind < 82) {
+            record(QStringLiteral("undo"));
             if (form.BitBtn50->isEnabled()) {
                 QTest::mouseClick(form.BitBtn50, Qt::LeftButton);
                 ++undos;
                 undoable = undoButton = false;
             }
         } else if (kind < 88) {
+            record(QStringLiteral("new game"));
             if (form.BitBtn51->isEnabled()) {
                 QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
                 dealt = true;
             }
         } else if (kind < 94) {
             const int level = pick(5);
+            record(QStringLiteral("level %1").arg(level));
             if (form.RadioGroup1->isEnabled() && level != form.RadioGroup1->itemIndex()) {
                 QTest::mouseClick(form.RadioGroup1->item(level), Qt::LeftButton);
                 dealt = true;
             }
         } else {
+            record(QStringLiteral("play/help"));
             QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
             undoButton = form.Panel51->isHidden() && undoable;
         }
@@ -102,6 +145,7 @@ void tst_randomplay::invariantsHoldThroughRandomPlay()
             moves = undos = 0;
             undoable = undoButton = false;
             squares = squareCodes(form);
+            record(squares + tileCodes(form));
         }
         ++actionsAtLevel[static_cast<std::size_t>(form.RadioGroup1->itemIndex())];
 
@@ -122,7 +166,9 @@ void tst_randomplay::invariantsHoldThroughRandomPlay()
         QVERIFY2(form.BitBtn50->isEnabled() == undoButton, qPrintable(where));
     }
     for (int level = 0; level < 5; ++level)
-        QVERIFY2(actionsAtLevel[static_cast<std::size_t>(level)] > 0, "every level was played");
+        QVERIFY2(actionsAtLevel[static_cast<std::size_t>(level)] > 0 || actions < 1000,
+            qPrintable(where0 + QStringLiteral(": every level was played")));
+    digest = hash.result().toHex();
 }
 
 ZINDLETS_TEST_MAIN(tst_randomplay)

@@ -82,6 +82,8 @@ void tst_startup::splashLayout()
 void tst_startup::splashClosesOnlyAfterItsTick()
 {
     TSplash splash;
+    // The test gives the one tick itself, so the real one cannot come early on a slow machine.
+    splash.Timer1->setDriven(true);
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QVERIFY(splash.Timer1->enabled());
     QVERIFY(!splash.close());

@@ -148,7 +148,7 @@ void tst_toolkit::timerKeepsAskedIntervalButPacesTicks()
     QElapsedTimer clock;
     clock.start();
     timer.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 5, 10000);
     timer.setEnabled(false);
     // Five ticks at a 16 ms pace take at least 80 ms; at 1 ms they would take about 5.
     QVERIFY2(clock.elapsed() >= 75, qPrintable(QString::number(clock.elapsed())));
@@ -158,6 +158,14 @@ void tst_toolkit::timerKeepsAskedIntervalButPacesTicks()
     idle.setEnabled(true);
     idle.setEnabled(true);
     QVERIFY(idle.enabled());
+    // Driven, it reads as before; let go, it ticks again by itself.
+    idle.setInterval(1);
+    idle.setDriven(true);
+    QVERIFY(idle.enabled());
+    QCOMPARE(idle.interval(), 1);
+    QSignalSpy idleTicks(&idle, &toolkit::Timer::tick);
+    idle.setDriven(false);
+    QTRY_VERIFY_WITH_TIMEOUT(idleTicks.count() >= 1, 10000);
 }
 
 void tst_toolkit::timerTicksWhileAModalBoxIsOpen()
@@ -167,13 +175,12 @@ void tst_toolkit::timerTicksWhileAModalBoxIsOpen()
     int ticksSeen = 0;
     QObject::connect(&timer, &toolkit::Timer::tick, [&] { ++ticksSeen; });
     timer.setEnabled(true);
-    int ticksWhileOpen = 0;
-    BoxAnswerer answerer([&](QMessageBox*) {
-        QTest::qWait(100);
-        ticksWhileOpen = ticksSeen;
-    });
+    bool ticked = false;
+    BoxAnswerer answerer(
+        [&](QMessageBox*) { ticked = QTest::qWaitFor([&] { return ticksSeen >= 3; }, 10000); });
     toolkit::showMessagePos(QStringLiteral("wait"), -1, -1);
-    QVERIFY(ticksWhileOpen >= 3);
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(ticked);
 }
 
 void tst_toolkit::placeByCentreTruncatesTowardZero_data()

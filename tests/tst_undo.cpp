@@ -12,12 +12,6 @@
 
 using Unit1::Position;
 
-namespace {
-const QStringList Solved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" };
-const QStringList OneFromSolved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP",
-    "FFFFFFF" };
-}
-
 class tst_undo : public QObject {
     Q_OBJECT
 private slots:
@@ -28,6 +22,7 @@ private slots:
     void undoFreesTheTileItsMoveLocked();
     void undoOntoASolvedBoardCongratulatesAgain();
     void helpToggleKeepsUndoAsItWas();
+    void undoWithNoRecordDoesNothing();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -98,6 +93,8 @@ void tst_undo::refusedClicksDoNotDisturbTheUndo()
 
 void tst_undo::undoFreesTheTileItsMoveLocked()
 {
+    // The winning move starts the flash; no tick of it may end it before the check below.
+    form->Timer1->setDriven(true);
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     putBoard(*form, Solved, OneFromSolved);
     form->ClearDisabledTiles();
@@ -151,6 +148,21 @@ void tst_undo::helpToggleKeepsUndoAsItWas()
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QVERIFY(!form->BitBtn50->isEnabled());
+}
+
+void tst_undo::undoWithNoRecordDoesNothing()
+{
+    // No move yet: the button is greyed, and its handler run from code changes nothing.
+    QVERIFY(!Unit1::BackTile && !Unit1::BackXTile);
+    const QString tiles = tileCodes(*form);
+    const auto x = Unit1::XTileNo;
+    QVERIFY(!form->BitBtn50->isEnabled());
+    form->BitBtn50Click(form->BitBtn50);
+    QCOMPARE(tileCodes(*form), tiles);
+    QCOMPARE(Unit1::XTileNo, x);
+    QCOMPARE(form->BitBtnX, form->BitBtn(x));
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
 }
 
 ZINDLETS_TEST_MAIN(tst_undo)

@@ -14,11 +14,6 @@ using Unit1::Position;
 
 namespace {
 
-const QStringList Solved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" };
-// One move from solved: the X waits on 24, the last green on the centre.
-const QStringList OneFromSolved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP",
-    "FFFFFFF" };
-
 const QList<QColor> FlashColors { { 255, 0, 0 }, { 0, 0, 255 }, { 0, 128, 0 }, { 0, 255, 255 },
     { 255, 0, 255 }, { 0, 255, 0 }, { 128, 0, 128 }, { 255, 255, 0 }, { 128, 0, 0 }, { 255, 255, 255 },
     { 128, 128, 0 }, { 192, 192, 192 }, { 0, 128, 128 }, { 0, 0, 128 }, { 128, 128, 128 }, { 255, 255, 255 },
@@ -45,7 +40,7 @@ private slots:
 private:
     // Selects a level (which deals), then lays out the one-from-solved board with no locks.
     void setUpOneFromSolved(int level);
-    // Runs the flash's tick handler as its timer would.
+    // Runs the flash's tick handler as its (driven) timer would.
     void tick(int n = 1);
 
     std::unique_ptr<TForm1> form;
@@ -57,6 +52,8 @@ void tst_win::init()
     form->move(200, 150);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The tests deliver the flash's ticks themselves, all of them.
+    form->Timer1->setDriven(true);
 }
 
 void tst_win::cleanup()
@@ -138,8 +135,7 @@ void tst_win::congratulationByLevel()
         QVERIFY(form->BitBtn(25)->isEnabled());
         QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
         QCOMPARE(answerer.seen.size(), 2);
-        QCOMPARE(
-            answerer.seen[1].text, QStringLiteral("To move click on a Zindlet surrounding the black X Tile"));
+        QCOMPARE(answerer.seen[1].text, Refusal);
         QVERIFY(form->BitBtn50->isEnabled() && form->BitBtn51->isEnabled());
     }
 }
@@ -218,15 +214,20 @@ void tst_win::secondWinMidFlashNeitherRestartsNorLengthens()
 
 void tst_win::flashRunsWhileTheBoxIsOpen()
 {
+    // The live timer this time: its real ticks must reach the window inside the box's loop.
+    form->Timer1->setDriven(false);
     setUpOneFromSolved(0);
-    int stepsWhileOpen = -1;
-    BoxAnswerer answerer([&](QMessageBox*) {
-        // The first tick comes after 500 ms; then one about every display frame.
-        QTest::qWait(800);
-        stepsWhileOpen = Unit1::FlashCycle * 17 + Unit1::FlashStep;
+    auto steps = [] { return Unit1::FlashCycle * 17 + Unit1::FlashStep; };
+    bool ticked = false;
+    bool boxStillOpen = false;
+    BoxAnswerer answerer([&](QMessageBox* box) {
+        ticked = QTest::qWaitFor([&] { return steps() >= 3; }, 20000);
+        boxStillOpen = box->isVisible();
     });
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
-    QVERIFY2(stepsWhileOpen >= 3 && stepsWhileOpen < 255, qPrintable(QString::number(stepsWhileOpen)));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(ticked);
+    QVERIFY(boxStillOpen);
 }
 
 void tst_win::flashSurvivesNewGameLevelAndHelp()

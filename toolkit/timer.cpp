@@ -12,12 +12,10 @@ Timer::Timer(QObject* parent)
 
 void Timer::setEnabled(bool on)
 {
-    if (on == m_timer.isActive())
+    if (on == m_enabled)
         return;
-    if (on)
-        m_timer.start(effectiveInterval());
-    else
-        m_timer.stop();
+    m_enabled = on;
+    follow();
 }
 
 void Timer::setInterval(int ms)
@@ -32,6 +30,22 @@ void Timer::setMinimumPace(int ms)
 {
     m_minimumPace = ms;
     m_timer.setInterval(effectiveInterval());
+}
+
+void Timer::setDriven(bool driven)
+{
+    m_driven = driven;
+    follow();
+}
+
+// The real timer runs while the flag is on, unless a test drives the ticks.
+void Timer::follow()
+{
+    const bool run = m_enabled && !m_driven;
+    if (run && !m_timer.isActive())
+        m_timer.start(effectiveInterval());
+    else if (!run)
+        m_timer.stop();
 }
 
 } // namespace toolkit

@@ -17,7 +17,7 @@ class Timer : public QObject {
 public:
     explicit Timer(QObject* parent = nullptr);
 
-    bool enabled() const { return m_timer.isActive(); }
+    bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
     int interval() const { return m_interval; }
     void setInterval(int ms);
@@ -25,15 +25,22 @@ public:
     // The shortest real gap between ticks, 0 for none.
     void setMinimumPace(int ms);
 
+    // A driven timer keeps its flag and interval but never ticks by itself: a test that
+    // delivers every tick itself sets it, so that no real tick can slip in between.
+    void setDriven(bool driven);
+
 signals:
     void tick();
 
 private:
     int effectiveInterval() const { return std::max(m_interval, m_minimumPace); }
+    void follow();
 
     QTimer m_timer;
     int m_interval = 1000;
     int m_minimumPace = 0;
+    bool m_enabled = false;
+    bool m_driven = false;
 };
 
 } // namespace toolkit

@@ -7,15 +7,40 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using Unit1::Position;
 
+const QStringList Solved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" };
+const QStringList OneFromSolved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP",
+    "FFFFFFF" };
+
+namespace {
+
+bool wellFormed(const QStringList& rows)
+{
+    if (rows.size() != Unit1::BoardSide)
+        return false;
+    for (const QString& row : rows)
+        if (row.size() != Unit1::BoardSide || !std::all_of(row.begin(), row.end(), [](QChar c) {
+                return codeOf(Unit1::CodeColor(c.toLatin1())) != '?';
+            }))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles)
 {
+    if (!wellFormed(squares) || !wellFormed(tiles) || tiles.join(QString()).count(QLatin1Char('X')) != 1) {
+        QTest::qFail("putBoard: a board is seven rows of seven colour codes, the tiles with one X", __FILE__,
+            __LINE__);
+        return;
+    }
     const QString s = squares.join(QString());
     const QString t = tiles.join(QString());
-    Q_ASSERT(s.size() == Unit1::Squares && t.size() == Unit1::Squares);
     for (Position p = 1; p <= Unit1::Squares; ++p) {
         form.Panel(p)->setColor(Unit1::CodeColor(s[p - 1].toLatin1()));
         const char code = t[p - 1].toLatin1();

@@ -13,7 +13,12 @@ class TForm1;
 
 // Boards in tests are seven 7-character rows of colour codes, "X" for the black.
 
+// The solved board, and one move from it: the X waits on 24, the last green on the centre.
+extern const QStringList Solved;
+extern const QStringList OneFromSolved;
+
 // Paints squares and tiles onto the form's live board and puts the X tile where tiles has "X".
+// A board that is not seven rows of seven known codes fails the test and paints nothing.
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles);
 
 // Moves the X tile to p by exchanging two tiles' colours and captions, without a move.

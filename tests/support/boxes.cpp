@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+const QString Refusal = QStringLiteral("To move click on a Zindlet surrounding the black X Tile");
+
 BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox*)> whileOpen, int pollMs)
     : m_whileOpen(std::move(whileOpen))
 {

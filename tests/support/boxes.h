@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QTimer>
 
+// The move rule's refusal.
+extern const QString Refusal;
+
 // What a test saw of a modal box before it answered it.
 struct SeenBox {
     QString objectName;
