@@ -99,6 +99,15 @@ void tst_rtf::constructs_data()
     row("non-breaking hyphen", "{\\rtf1 a\\_b}", QStringLiteral("a\u2011b"));
     row("hex in Windows-1252", "{\\rtf1\\ansi \\'e9\\'80\\'93}", QStringLiteral("\u00E9\u20AC\u201C"));
     row("raw upper byte", QByteArray("{\\rtf1\\ansi \xe9}"), QStringLiteral("\u00E9"));
+    // Two-byte code pages: a character's two bytes may come as \'hh or as themselves.
+    row("cp932 two-byte characters", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'82\\'a2}",
+        QStringLiteral("\u3042\u3044"));
+    row("cp936 two-byte characters", "{\\rtf1\\ansi\\ansicpg936 \\'c4\\'e3\\'ba\\'c3}",
+        QStringLiteral("\u4F60\u597D"));
+    row("second byte below 0x80", "{\\rtf1\\ansi\\ansicpg932 \\'83A}", QStringLiteral("\u30A2"));
+    row("lead byte cut off by a control word", "{\\rtf1\\ansi\\ansicpg932 \\'82\\b \\'82\\'a0}",
+        QStringLiteral("\uFFFD\u3042"));
+    row("lead byte cut off by the end", "{\\rtf1\\ansi\\ansicpg932 a\\'82}", QStringLiteral("a\uFFFD"));
     row("unicode with fallback", "{\\rtf1 \\u8364?x}", QStringLiteral("\u20ACx"));
     row("unicode with two-char fallback", "{\\rtf1\\uc2 \\u8364xyz}", QStringLiteral("\u20ACz"));
     row("unicode, no fallback", "{\\rtf1\\uc0 \\u233 e}", QStringLiteral("\u00E9e"));
@@ -160,7 +169,8 @@ void tst_rtf::badInput_data()
     QTest::newRow("empty") << QByteArray() << "not an RTF document";
     QTest::newRow("not RTF") << QByteArray("hello {\\rtf1}") << "not an RTF document";
     QTest::newRow("extra closing brace") << QByteArray("{\\rtf1 a}}") << "unbalanced braces";
-    QTest::newRow("unclosed group") << QByteArray("{\\rtf1 {\\b a}") << "truncated";
+    QTest::newRow("unclosed document") << QByteArray("{\\rtf1 hello") << "truncated: 1 group(s) left open";
+    QTest::newRow("unclosed group") << QByteArray("{\\rtf1 {\\b a") << "truncated: 2 group(s) left open";
     QTest::newRow("truncated file") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Ari") << "truncated";
     QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << "escape cut short";
     QTest::newRow("hex cut short") << QByteArray("{\\rtf1 \\'4") << "two hexadecimal digits";
@@ -178,6 +188,12 @@ void tst_rtf::badInput_data()
     QTest::newRow("binary beyond the end") << QByteArray("{\\rtf1\\bin100 ab}") << "cut short";
     QTest::newRow("overlong control word") << QByteArray("{\\rtf1\\") + QByteArray(40, 'a') + "}"
                                            << "longer than";
+    QTest::newRow("source too large") << QByteArray("{\\rtf1 ") + QByteArray(toolkit::rtfMaxSize, 'x') + "}"
+                                      << "larger than 8 MiB";
+    // Each empty paragraph costs Qt far more than its five bytes: past the budget, an error.
+    QTest::newRow("document too large")
+        << QByteArray("{\\rtf1 ") + QByteArray("\\par ").repeated(1000000) + "}"
+        << "too large to show";
     QTest::newRow("text after the end") << QByteArray("{\\rtf1 a} more") << "after the end";
     QTest::newRow("deep nesting") << QByteArray("{\\rtf1 ") + QByteArray(3000, '{') + QByteArray(3000, '}')
             + "}"
