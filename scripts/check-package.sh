@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the .deb from a build folder, unpacks it into a staging folder, checks what it holds and
-# starts the packaged program on a virtual X server until its main window is mapped.
+# Builds the .deb from a build folder, checks it with lintian as Debian would, unpacks it into a
+# staging folder, checks what it holds and how its program is hardened, and starts the packaged
+# program on a virtual X server until its main window is mapped.
 # Usage: scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -18,9 +19,26 @@ for need in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberati
     grep -q "\b$need\b" <<<"$depends" || { echo "Depends lacks $need"; exit 1; }
 done
 
+# Debian's own check of a package: no error and no warning.
+lintian --pedantic -I -E --fail-on error,warning "$deb" | tee "$work/lintian.log"
+echo "lintian: $(grep -c '' "$work/lintian.log") remark(s), none an error or a warning"
+
 stage=$work/stage
 dpkg -x "$deb" "$stage"
-for f in usr/bin/zindlets usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+program=$stage/usr/games/zindlets
+# Hardened as Debian builds packages: bound at start, read-only relocations, position
+# independent, a stack protector and fortified library calls; no RUNPATH.
+dynamic=$(readelf -d "$program")
+grep -q 'BIND_NOW' <<<"$dynamic" || { echo "not linked with -z now"; exit 1; }
+! grep -q -E 'RUNPATH|RPATH' <<<"$dynamic" || { echo "the program has a RUNPATH"; exit 1; }
+readelf -l "$program" | grep -q GNU_RELRO || { echo "no RELRO segment"; exit 1; }
+readelf -h "$program" | grep -q 'DYN (Position-Independent Executable file)' || { echo "not a PIE"; exit 1; }
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector"; exit 1; }
+grep -q -E '__[a-z]+_chk' <<<"$(grep -v __stack_chk_fail <<<"$symbols")" || { echo "no fortified calls"; exit 1; }
+echo "hardening: BIND_NOW, GNU_RELRO, PIE, stack protector, fortified calls, no RUNPATH"
+
+for f in usr/games/zindlets usr/share/doc/zindlets/copyright usr/share/doc/zindlets/changelog.gz usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/man/man6/zindlets.6.gz usr/share/icons/hicolor/scalable/apps/$id.svg; do
     [ -f "$stage/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
@@ -48,4 +66,4 @@ for _ in $(seq 1 150); do
 done
 echo "no main window within 15 s"; kill "$pid"; exit 1
 SH
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" xvfb-run -a bash "$work/start.sh" "$stage/usr/bin/zindlets"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" xvfb-run -a bash "$work/start.sh" "$program"

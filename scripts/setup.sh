@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs whatever of scripts/packages.txt is missing, then configures and builds.
+# Installs whatever the preset needs of the package lists, then configures and builds.
+# The "play" preset needs only scripts/packages-play.txt and builds only the game; every other
+# preset adds scripts/packages-test.txt and builds everything.
 # Usage: scripts/setup.sh [preset]   (default preset: "default")
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-default}
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/scripts/packages.txt")
+lists=("$here/scripts/packages-play.txt")
+[ "$preset" = play ] || lists+=("$here/scripts/packages-test.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -20,4 +24,8 @@ fi
 
 cd "$here"
 cmake --preset "$preset"
-cmake --build --preset "$preset"
+if [ "$preset" = play ]; then
+    cmake --build --preset "$preset" --target zindlets
+else
+    cmake --build --preset "$preset"
+fi

@@ -14,6 +14,7 @@ TSplash* Splash = nullptr;
 void NameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zindlets"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZINDLETS_VERSION));
     // Docks on Wayland and X11 match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(design::AppId));
     QGuiApplication::setWindowIcon(design::RingIcon());

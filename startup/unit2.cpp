@@ -6,6 +6,7 @@
 #include "toolkit/clicklabel.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/screen.h"
 #include "toolkit/timer.h"
 #include "ui/design.h"
 
@@ -19,7 +20,7 @@ TSplash::TSplash(QWidget* parent)
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(QLatin1String(design::WindowTitle));
     setFixedSize(342, 113);
-    move(265, 216);
+    toolkit::moveOnScreen(this, 265, 216);
 
     Panel1 = new toolkit::BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -123,7 +123,9 @@ void tst_moves::refusalBoxPlacement_data()
     QTest::addColumn<QPoint>("windowAt");
     QTest::newRow("both placed") << QPoint(300, 200);
     QTest::newRow("x negative, centred") << QPoint(-100, 250);
-    QTest::newRow("y negative, centred") << QPoint(400, -120);
+    QTest::newRow("y negative, centred") << QPoint(250, -120);
+    // The test screen is 800 pixels wide: placed as designed, the box would stand over its edge.
+    QTest::newRow("over the right edge") << QPoint(560, 200);
 }
 
 void tst_moves::refusalBoxPlacement()
@@ -136,14 +138,22 @@ void tst_moves::refusalBoxPlacement()
     const int y = frame.top() + frame.height() / 2 - 125;
 
     QSize boxSize;
-    QRect screen;
+    QRect screen, available;
     BoxAnswerer answerer([&](QMessageBox* box) {
         boxSize = box->frameGeometry().size();
         screen = box->screen()->geometry();
+        available = box->screen()->availableGeometry();
     });
     QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     const QPoint place = answerer.seen[0].place;
+    QVERIFY(available.contains(QRect(place, boxSize)));
+    if (x + boxSize.width() > available.right() + 1) {
+        // Moved left just far enough to stand wholly on the screen.
+        QCOMPARE(place.x(), available.right() + 1 - boxSize.width());
+        QCOMPARE(place.y(), y);
+        return;
+    }
     QCOMPARE(place.x(), x >= 0 ? x : screen.left() + (screen.width() - boxSize.width()) / 2);
     QCOMPARE(place.y(), y >= 0 ? y : screen.top() + (screen.height() - boxSize.height()) / 2);
     if (windowAt.x() < 0)

@@ -9,7 +9,9 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/random.h"
+#include "toolkit/screen.h"
 #include "toolkit/shell.h"
+#include "toolkit/singleinstance.h"
 #include "toolkit/timer.h"
 
 #include <QElapsedTimer>
@@ -17,8 +19,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class tst_toolkit : public QObject {
     Q_OBJECT
@@ -41,6 +49,11 @@ private slots:
     void randomStaysBelowOne();
     void pictureBoxDrawsPixelsAsBlocks();
     void labelSizesItselfAndReportsClicks();
+    void keepInsideMovesTheLeastDistance_data();
+    void keepInsideMovesTheLeastDistance();
+    void secondCopyAsksTheFirstToComeForward();
+    void socketLeftByAKilledCopyDoesNotBlock();
+    void otherRuntimeFoldersAreOtherSessions();
 };
 
 void tst_toolkit::panelPlacesChildrenInsideItsBorder()
@@ -331,6 +344,77 @@ void tst_toolkit::labelSizesItselfAndReportsClicks()
     QSignalSpy clicks(&label, &toolkit::Label::clicked);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
+}
+
+void tst_toolkit::keepInsideMovesTheLeastDistance_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen(0, 0, 1280, 994); // 1280 x 1024 less a 30 px panel
+    QTest::newRow("fits: stays") << QRect(157, 94, 551, 463) << screen << QPoint(157, 94);
+    QTest::newRow("touches both edges: stays") << QRect(0, 0, 1280, 994) << screen << QPoint(0, 0);
+    QTest::newRow("over the right") << QRect(1000, 94, 551, 463) << screen << QPoint(729, 94);
+    QTest::newRow("over the bottom") << QRect(157, 700, 551, 463) << screen << QPoint(157, 531);
+    QTest::newRow("over both") << QRect(1000, 700, 551, 463) << screen << QPoint(729, 531);
+    QTest::newRow("left of the area") << QRect(-50, 10, 100, 100) << screen << QPoint(0, 10);
+    QTest::newRow("wider than the area") << QRect(300, 10, 1400, 100) << screen << QPoint(0, 10);
+    QTest::newRow("area not at the origin")
+        << QRect(0, 0, 200, 100) << QRect(1280, 30, 800, 600) << QPoint(1280, 30);
+    // Scale 2 on 1280 x 1024: the main window's place, in the screen's 640 x 512 logical pixels.
+    QTest::newRow("scale 2") << QRect(314, 188, 551, 463) << QRect(0, 0, 640, 512) << QPoint(89, 49);
+}
+
+void tst_toolkit::keepInsideMovesTheLeastDistance()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(toolkit::keepInside(frame, area), expected);
+}
+
+void tst_toolkit::secondCopyAsksTheFirstToComeForward()
+{
+    QTemporaryDir runtime;
+    toolkit::SingleInstance first(QStringLiteral("game"), runtime.path());
+    QVERIFY(!first.isSecondary());
+    QSignalSpy asked(&first, &toolkit::SingleInstance::activationRequested);
+    toolkit::SingleInstance second(QStringLiteral("game"), runtime.path());
+    QVERIFY(second.isSecondary());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 10000);
+}
+
+void tst_toolkit::socketLeftByAKilledCopyDoesNotBlock()
+{
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath(QStringLiteral("game"));
+    // What a killed copy leaves: a socket file that nobody listens on.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    QVERIFY(std::size_t(encoded.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(path));
+
+    toolkit::SingleInstance next(QStringLiteral("game"), runtime.path());
+    QVERIFY(!next.isSecondary());
+    QSignalSpy asked(&next, &toolkit::SingleInstance::activationRequested);
+    toolkit::SingleInstance later(QStringLiteral("game"), runtime.path());
+    QVERIFY(later.isSecondary());
+    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 10000);
+}
+
+void tst_toolkit::otherRuntimeFoldersAreOtherSessions()
+{
+    QTemporaryDir mine, theirs;
+    toolkit::SingleInstance a(QStringLiteral("game"), mine.path());
+    toolkit::SingleInstance b(QStringLiteral("game"), theirs.path());
+    QVERIFY(!a.isSecondary());
+    QVERIFY(!b.isSecondary());
 }
 
 ZINDLETS_TEST_MAIN(tst_toolkit)

@@ -13,16 +13,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The application object: the classic look on every desktop and the design's fonts.
+// The application object: the classic look on every desktop and the design's fonts. When no
+// display can be opened it says so in one line on stderr and ends the program with status 1,
+// instead of Qt's abort.
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     // Processes every pending event and returns at once when none is left.
     static void processMessages();
     // Sleeps until at least one event is pending, then processes what is pending.
     static void waitForMessages();
+
+private:
+    // Holds Qt's messages back while the platform starts; returns argc.
+    static int& watchStart(int& argc, char** argv);
+    static void endWatch();
 };
 
 // The standard error box: the message with a full stop added, an error icon, one OK button,

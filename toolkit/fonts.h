@@ -6,7 +6,7 @@
 namespace toolkit {
 
 // Maps the Windows faces the game is drawn in onto faces from Debian's font packages
-// (see scripts/packages.txt). Called once by the application object.
+// (see scripts/packages-play.txt). Called once by the application object.
 void installFontSubstitutes();
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };

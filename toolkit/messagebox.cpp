@@ -1,5 +1,7 @@
 #include "toolkit/messagebox.h"
 
+#include "toolkit/screen.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -33,8 +35,11 @@ namespace {
                 : QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->geometry() : QRect();
             const QSize size = frameGeometry().size();
-            move(m_x >= 0 ? m_x : area.left() + (area.width() - size.width()) / 2,
+            const QPoint designed(m_x >= 0 ? m_x : area.left() + (area.width() - size.width()) / 2,
                 m_y >= 0 ? m_y : area.top() + (area.height() - size.height()) / 2);
+            // Wholly on the screen, however large the scale makes the box.
+            const QRect available = screen ? screen->availableGeometry() : QRect();
+            move(available.isValid() ? keepInside(QRect(designed, size), available) : designed);
         }
 
     private:

@@ -6,6 +6,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/radiogroup.h"
+#include "toolkit/screen.h"
 #include "toolkit/timer.h"
 #include "ui/design.h"
 
@@ -84,7 +85,7 @@ void TForm1::CreateControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(545, 433);
-    move(157, 94);
+    toolkit::moveOnScreen(this, 157, 94);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, design::FormColor);
     setPalette(pal);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs clang-tidy or cppcheck on one source as CMake hands it over beside the compiler, and
+# passes what Qt generates into the build tree (moc and resource code): it is not ours to lint.
+# Usage (by CMake): scripts/lint.sh clang-tidy|cppcheck ARGS...
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+tool=$1
+shift
+source=""
+case "$tool" in
+clang-tidy)
+    # The source stands just before the "--" that opens the compiler's command.
+    prev=""
+    for a in "$@"; do
+        [ "$a" = "--" ] && { source=$prev; break; }
+        prev=$a
+    done
+    ;;
+cppcheck) source=${!#} ;;
+*)
+    echo "usage: $0 clang-tidy|cppcheck ARGS..." >&2
+    exit 2
+    ;;
+esac
+case "$source" in
+*_autogen/* | */.rcc/*) exit 0 ;;
+esac
+exec "$tool" "$@"

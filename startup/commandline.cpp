@@ -1,0 +1,72 @@
+#include "startup/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace startup {
+
+namespace {
+    // The options that Qt's application objects take for themselves, with a value or without.
+    const char* const QtValueOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
+        "stylesheet", "qmljsdebugger", "name", "title", "visual" };
+    const char* const QtFlagOptions[]
+        = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
+}
+
+std::optional<int> ReadCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // Qt's options are words behind a single dash, as in -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "A colour-matching sliding-tile puzzle: swap the black X with the tiles around it until every tile "
+        "stands on a square of its own colour and the X on the centre."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const char* name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    if (!error.isEmpty()) {
+        std::fprintf(
+            stderr, "zindlets: %s\nTry 'zindlets --help' for more information.\n", qPrintable(error));
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The usage names the program, which takes an application object.
+        int count = 1;
+        char name[] = "zindlets";
+        char* names[] = { name, nullptr };
+        QCoreApplication app(count, names);
+        if (parser.isSet(QStringLiteral("help-all")))
+            parser.process(arguments); // Qt's own help, with its options; it ends the program
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("zindlets %s\n", ZINDLETS_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace startup

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The program from outside, as a user starts it: its options, no display, one game per session.
+# Usage: commandline.sh PROGRAM VERSION
+set -euo pipefail
+game=$1 version=$2
+work=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+run() { set +e; out=$("$@" 2>"$work/err"); rc=$?; set -e; err=$(cat "$work/err"); }
+
+run "$game" --help
+[ "$rc" -eq 0 ] && grep -q '^Usage: zindlets \[options\]' <<<"$out" && grep -q -- '--version' <<<"$out" \
+    || fail "--help: status $rc, printed: $out"
+run "$game" --version
+[ "$rc" -eq 0 ] && [ "$out" = "zindlets $version" ] || fail "--version: status $rc, printed: $out"
+run "$game" --no-such-option
+[ "$rc" -eq 2 ] && [ "$(sed -n 1p <<<"$err")" = "zindlets: Unknown option 'no-such-option'." ] \
+    && grep -q "Try 'zindlets --help'" <<<"$err" || fail "unknown option: status $rc, said: $err"
+run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$game"
+[ "$rc" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q '^zindlets: cannot open a display' <<<"$err" \
+    || fail "no display: status $rc, said: $err"
+
+# One game per runtime folder. The game's socket file appears once it listens, as a new file
+# in place of one left behind.
+socket=org.zindlets.Zindlets
+inode() { stat -c %i "$1/$socket" 2>/dev/null || echo none; }
+await() {
+    for _ in $(seq 200); do [ "$(inode "$1")" != "${2:-none}" ] && return 0; sleep 0.1; done
+    fail "nobody listens in $1"
+}
+mkdir -m 700 "$work/a" "$work/b"
+export QT_QPA_PLATFORM=offscreen
+XDG_RUNTIME_DIR="$work/a" "$game" 2>/dev/null &
+first=$!
+await "$work/a"
+XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "a second start did not end at once (status $?)"
+kill -0 "$first" || fail "the first game ended"
+
+# Killed, the game leaves its socket behind; it must not block the next start.
+kill -9 "$first"
+wait "$first" 2>/dev/null || true
+[ -S "$work/a/$socket" ] || fail "expected a dead socket left behind"
+left=$(inode "$work/a")
+XDG_RUNTIME_DIR="$work/a" "$game" 2>/dev/null &
+await "$work/a" "$left"
+XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "no start after a killed game (status $?)"
+
+# Another user's runtime folder is another session.
+XDG_RUNTIME_DIR="$work/b" "$game" 2>/dev/null &
+await "$work/b"
+XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "the first session's game ended (status $?)"
+echo "command line and one game per session: as expected"
