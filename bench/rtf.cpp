@@ -1,8 +1,10 @@
 // The RTF reader on inputs that once made it slow or greedy, each family at three sizes that
 // double: time, peak memory above the start, and the ratio between one size and the next.
 // Each case runs in a process of its own, so that one case's peak is not another's.
-// Usage: rtf_bench [SCALE]        all families; SCALE (default 1) multiplies every size
-//        rtf_bench FAMILY COUNT   one case: prints "seconds peak_kb bytes result"
+// Usage: rtf_bench [--instructions] [SCALE]   all families; SCALE (default 1) multiplies every
+//                                            size; --instructions adds callgrind's count of the
+//                                            instructions in one read, which no other load moves
+//        rtf_bench FAMILY COUNT [ROUNDS]      one case: prints "seconds peak_kb bytes result"
 #include "toolkit/rtfreader.h"
 
 #include <QElapsedTimer>
@@ -76,7 +78,7 @@ long statusKb(const char* key)
     return -1;
 }
 
-int runOne(const Family& family, int count)
+int runOne(const Family& family, int count, int rounds)
 {
     const QByteArray input = family.make(count);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -88,8 +90,8 @@ int runOne(const Family& family, int count)
     bool ok = false;
     long peak = 0;
     double seconds = 1e9;
-    // The best of three reads, for a time that the machine's other work disturbs least.
-    for (int round = 0; round < 3; ++round) {
+    // The best of several reads, for a time that the machine's other work disturbs least.
+    for (int round = 0; round < rounds; ++round) {
         QTextDocument doc;
         QElapsedTimer clock;
         clock.start();
@@ -110,17 +112,18 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 3) {
+    if (args.size() >= 3 && !args[1].startsWith(QLatin1Char('-'))) {
         for (const Family& f : families())
             if (args[1] == QLatin1String(f.name))
-                return runOne(f, args[2].toInt());
+                return runOne(f, args[2].toInt(), args.size() > 3 ? args[3].toInt() : 7);
         return 2;
     }
-    const int scale = args.size() == 2 ? std::max(1, args[1].toInt()) : 1;
-    std::printf("%-11s %9s %10s %10s %6s %10s %7s %10s  %s\n", "family", "count", "bytes", "seconds", "x",
-        "peak KB", "KB/KB", "budget KB", "result");
+    const bool instructions = args.contains(QStringLiteral("--instructions"));
+    const int scale = args.size() >= 2 ? std::max(1, args.constLast().toInt()) : 1;
+    std::printf("%-11s %9s %10s %10s %6s %10s %7s %10s %9s %6s  %s\n", "family", "count", "bytes", "seconds",
+        "x", "peak KB", "KB/KB", "budget KB", "M instr", "x", "result");
     for (const Family& f : families()) {
-        double last = 0;
+        double last = 0, lastCount = 0;
         for (int step = 0; step < 3; ++step) {
             const int count = f.count * scale << step;
             QProcess child;
@@ -138,11 +141,29 @@ int main(int argc, char** argv)
             const QByteArray result = out.mid(3).join(' ');
             const long long budget
                 = (toolkit::rtfMemoryPerInputByte * bytes + toolkit::rtfMemoryAllowance) / 1024;
-            std::printf("%-11s %9d %10lld %10.4f %6s %10ld %7.1f %10lld  %s\n", f.name, count, bytes, seconds,
-                step ? qPrintable(QString::number(seconds / last, 'f', 2)) : "", peak, peak * 1024.0 / bytes,
-                budget, result.constData());
+            double counted = 0;
+            if (instructions) {
+                QProcess grind;
+                grind.start(QStringLiteral("valgrind"),
+                    { QStringLiteral("--tool=callgrind"),
+                        QStringLiteral("--toggle-collect=toolkit::readRtf*"),
+                        QStringLiteral("--callgrind-out-file=/dev/null"),
+                        QCoreApplication::applicationFilePath(), QString::fromLatin1(f.name),
+                        QString::number(count), QStringLiteral("1") });
+                grind.waitForFinished(-1);
+                const QByteArray log = grind.readAllStandardError();
+                const qsizetype at = log.indexOf("Collected : ");
+                counted = at < 0 ? 0 : log.mid(at + 12).split('\n').value(0).trimmed().toDouble() / 1e6;
+            }
+            auto ratio = [&](double now, double before) {
+                return step && before > 0 ? QString::number(now / before, 'f', 2) : QString();
+            };
+            std::printf("%-11s %9d %10lld %10.4f %6s %10ld %7.1f %10lld %9.1f %6s  %s\n", f.name, count,
+                bytes, seconds, qPrintable(ratio(seconds, last)), peak, peak * 1024.0 / bytes, budget,
+                counted, qPrintable(ratio(counted, lastCount)), result.constData());
             std::fflush(stdout);
             last = seconds;
+            lastCount = counted;
         }
     }
     return 0;
