@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     toolkit::Application app(argc, argv);
     startup::NameApplication();
     // One game per desktop session: a second start brings the first forward and goes.
-    toolkit::SingleInstance instance(QLatin1String(design::AppId));
+    toolkit::SingleInstance instance { QLatin1String(design::AppId) };
     if (instance.isSecondary())
         return 0;
     QObject::connect(&instance, &toolkit::SingleInstance::activationRequested, &toolkit::raiseWindows);

@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void source();
+    void fiftySixParagraphs();
     void paragraphs_data();
     void paragraphs();
     void maroonTrailingSpaces();
@@ -81,6 +82,12 @@ void tst_help::source()
         QVERIFY(form->Memo1->document()->findBlockByNumber(line).text().startsWith(QStringLiteral("\\par ")));
 }
 
+void tst_help::fiftySixParagraphs()
+{
+    // 52 paragraphs and four empty ones, the last left by the final \par.
+    QCOMPARE(doc->blockCount(), 56);
+}
+
 void tst_help::paragraphs_data()
 {
     QTest::addColumn<int>("number");
@@ -88,13 +95,14 @@ void tst_help::paragraphs_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<QColor>("color");
     QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("underlined");
     QTest::addColumn<QList<Run>>("runs");
 
     const QString sans = QStringLiteral("MS Sans Serif");
     auto row = [&](int n, bool centred, double points, QColor color, const QList<Run>& runs,
-                   const QString& family = {}) {
+                   const QString& family = {}, bool underlined = false) {
         QTest::addRow("%d", n) << n << centred << points << color << (family.isEmpty() ? sans : family)
-                               << runs;
+                               << underlined << runs;
     };
     auto empty = [&](int n) { row(n, false, 8, Black, {}); };
     auto regular = [](const char* t) { return QList<Run> { { QString::fromLatin1(t), false } }; };
@@ -126,7 +134,7 @@ void tst_help::paragraphs_data()
     row(12, false, 8, Navy, bold("To play the game Click on the PLAY button."));
     empty(13);
     empty(14);
-    row(15, false, 8, Navy, bold("OPTIONS & BUTTONS"));
+    row(15, false, 8, Navy, bold("OPTIONS & BUTTONS"), {}, true);
     empty(16);
     row(17, false, 8, Navy, { { "HELP / PLAY ", true }, { "button:' ", false } });
     row(18, false, 8, Blue, regular("Toggles between these brief instructions and the game."));
@@ -168,7 +176,7 @@ void tst_help::paragraphs_data()
             "(about 3 "
             "to 10) DO NOT prevent you completing the game."));
     empty(45);
-    row(46, false, 8, Navy, bold("DISCLAIMER:"));
+    row(46, false, 8, Navy, bold("DISCLAIMER:"), {}, true);
     // The closing paragraphs are our own words; their look is fixed, not their text.
     row(47, false, 8, Navy, { { QString(), false } });
     empty(48);
@@ -187,9 +195,9 @@ void tst_help::paragraphs()
     QFETCH(double, points);
     QFETCH(QColor, color);
     QFETCH(QString, family);
+    QFETCH(bool, underlined);
     QFETCH(QList<Run>, runs);
 
-    QCOMPARE(doc->blockCount(), 56);
     const QTextBlock block = paragraph(*doc, number);
     QCOMPARE(bool(block.blockFormat().alignment() & Qt::AlignHCenter), centred);
     if (runs.isEmpty()) {
@@ -209,7 +217,6 @@ void tst_help::paragraphs()
         QCOMPARE(format.foreground().color(), runs[i].color.isValid() ? runs[i].color : color);
         QCOMPARE(format.fontWeight() >= QFont::Bold, runs[i].bold);
         QCOMPARE(format.fontFamilies().toStringList().value(0), family);
-        const bool underlined = number == 15 || number == 46;
         QCOMPARE(format.fontUnderline(), underlined);
     }
 }

@@ -11,15 +11,29 @@
 #include <QRadioButton>
 
 #include <random>
-#include <set>
 
 using Unit1::Position;
 
 namespace {
 
-int testedEntries(int level)
+// Lock boards: "L" for a locked tile, "." for a free one.
+std::vector<Position> locksOf(const QStringList& rows)
 {
-    return level == 4 ? 49 : 10 * level;
+    std::vector<Position> locks;
+    const QString all = rows.join(QString());
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] == QLatin1Char('L'))
+            locks.push_back(Position(i + 1));
+    return locks;
+}
+
+// Every tile that a level has locked stands on its own colour, and the X is never locked.
+void checkLocksAreOnTheirColour(const TForm1& form, const std::vector<Position>& locked)
+{
+    for (Position p : locked) {
+        QVERIFY2(form.BitBtn(p)->captionColor() == form.Panel(p)->color(), qPrintable(QString::number(p)));
+        QVERIFY(p != Unit1::XTileNo && p != Unit1::Centre);
+    }
 }
 
 // The neighbours of the X that a move may take, by the board's geometry alone.
@@ -45,6 +59,8 @@ private slots:
     void cleanup();
     void locksFollowTheLevelThroughDealsAndMoves_data();
     void locksFollowTheLevelThroughDealsAndMoves();
+    void moveLocksTheTestedTilesOnTheirColour_data();
+    void moveLocksTheTestedTilesOnTheirColour();
     void solvedDealLocksTheTestedPositions_data();
     void solvedDealLocksTheTestedPositions();
     void lockedTileTakesNoClick();
@@ -84,15 +100,13 @@ void tst_levels::locksFollowTheLevelThroughDealsAndMoves()
         QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
         for (int move = 0; move <= 30; ++move) {
             const auto locked = lockedTiles(*form);
-            QCOMPARE(locked, levelLocks(*form, level));
+            checkLocksAreOnTheirColour(*form, locked);
             mostLocked = std::max(mostLocked, locked.size());
-            if (level >= 1 && level <= 3) {
-                std::set<Position> tested;
-                for (int e = 1; e <= testedEntries(level); ++e)
-                    tested.insert(Unit1::DisOrder[Position(e)]);
-                QVERIFY(int(locked.size()) <= testedEntries(level) - int(tested.count(25)));
+            // Levels 1 to 3 test 10, 20 and 30 positions; none of them is ever 49.
+            const std::size_t most[] = { 0, 10, 20, 30, 48 };
+            QVERIFY(locked.size() <= most[level]);
+            if (level >= 1 && level <= 3)
                 QVERIFY(form->BitBtn(49)->isEnabled());
-            }
             QVERIFY(form->BitBtnX->isEnabled());
             std::vector<Position> free;
             for (Position n : neighbours(Unit1::XTileNo))
@@ -107,6 +121,56 @@ void tst_levels::locksFollowTheLevelThroughDealsAndMoves()
         QCOMPARE(mostLocked, std::size_t(0));
     else
         QVERIFY(mostLocked > 0);
+}
+
+void tst_levels::moveLocksTheTestedTilesOnTheirColour_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<QStringList>("locks");
+    // The order of tested positions runs backwards from 48: level 1 tests 48 ... 39, level 2
+    // 48 ... 29, level 3 48 ... 19, the centre among them.
+    const QStringList none { ".......", ".......", ".......", ".......", ".......", ".......", "......." };
+    QTest::newRow("Easy") << 0 << OneFromSolved << 25 << none;
+    QTest::newRow("Level 1") << 1 << OneFromSolved << 25
+                             << QStringList { ".......", ".......", ".......", ".......", ".......",
+                                    "...LLLL", "LLLLLL." };
+    QTest::newRow("Level 2") << 2 << OneFromSolved << 25
+                             << QStringList { ".......", ".......", ".......", ".......", "LLLLLLL",
+                                    "LLLLLLL", "LLLLLL." };
+    QTest::newRow("Level 3") << 3 << OneFromSolved << 25
+                             << QStringList { ".......", ".......", "....LLL", "LLL.LLL", "LLLLLLL",
+                                    "LLLLLLL", "LLLLLL." };
+    QTest::newRow("Hell !!!") << 4 << OneFromSolved << 25
+                              << QStringList { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LLL.LLL", "LLLLLLL",
+                                     "LLLLLLL", "LLLLLLL" };
+    // The X leaves the centre for 24: the green that takes its place there is off its colour.
+    QTest::newRow("Level 3, off its colour")
+        << 3 << Solved << 24
+        << QStringList { ".......", ".......", "....LLL", "LL..LLL", "LLLLLLL", "LLLLLLL", "LLLLLL." };
+    QTest::newRow("Hell, off its colour")
+        << 4 << Solved << 24
+        << QStringList { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LL..LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" };
+}
+
+void tst_levels::moveLocksTheTestedTilesOnTheirColour()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, tiles);
+    QFETCH(int, click);
+    QFETCH(QStringList, locks);
+    if (level != 0)
+        QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
+    putBoard(*form, Solved, tiles);
+    form->ClearDisabledTiles();
+    for (int e = 1; e <= 48; ++e)
+        Unit1::DisOrder[Position(e)] = std::uint8_t(49 - e);
+    Unit1::DisOrder[49] = 49;
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(Position(click)), Qt::LeftButton);
+    QCOMPARE(Unit1::XTileNo, Position(click));
+    QCOMPARE(lockedTiles(*form), locksOf(locks));
 }
 
 void tst_levels::solvedDealLocksTheTestedPositions_data()
@@ -168,7 +232,9 @@ void tst_levels::untestedTileOnItsColourStaysFree()
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
     QCOMPARE(form->BitBtn(25)->captionColor(), QColor(0, 128, 0));
     QVERIFY(form->BitBtn(25)->isEnabled());
-    QCOMPARE(lockedTiles(*form), levelLocks(*form, 1));
+    // Still the ten tested tiles locked, all on their colour: 1 ... 10 in the top rows.
+    QCOMPARE(lockedTiles(*form),
+        locksOf({ "LLLLLLL", "LLL....", ".......", ".......", ".......", ".......", "......." }));
 }
 
 void tst_levels::newGameFreesEveryTile()

@@ -27,11 +27,23 @@ int countTopLevel(const char* className)
 class tst_startup : public QObject {
     Q_OBJECT
 private slots:
+    void splashWindow();
     void splashLayout_data();
     void splashLayout();
     void splashClosesOnlyAfterItsTick();
     void sequenceShowsTheSplashThenTheMainWindow();
 };
+
+void tst_startup::splashWindow()
+{
+    TSplash splash;
+    QVERIFY(splash.isVisible());
+    QCOMPARE(splash.pos(), QPoint(265, 216));
+    QCOMPARE(splash.size(), QSize(342, 113));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash.Panel1->color(), QColor(114, 162, 167));
+    QCOMPARE(splash.Timer1->interval(), 2000);
+}
 
 void tst_startup::splashLayout_data()
 {
@@ -60,12 +72,6 @@ void tst_startup::splashLayout()
     QFETCH(int, pixels);
     QFETCH(QColor, color);
     TSplash splash;
-    QVERIFY(splash.isVisible());
-    QCOMPARE(splash.pos(), QPoint(265, 216));
-    QCOMPARE(splash.size(), QSize(342, 113));
-    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(splash.Panel1->color(), QColor(114, 162, 167));
-    QCOMPARE(splash.Timer1->interval(), 2000);
     auto* control = splash.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(toolkit::designRect(control), rect);

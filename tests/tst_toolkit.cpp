@@ -34,13 +34,12 @@ private slots:
     void panelPlacesChildrenInsideItsBorder();
     void panelPaintsBevelsFromTheOutsideIn();
     void disabledButtonDeliversNoClicksAndGreysItsCaption();
-    void clickFromCodeRunsTheHandler();
     void closeButtonClosesItsWindow();
     void radioGroupClicksOnlyOnChange();
     void timerKeepsAskedIntervalButPacesTicks();
     void timerTicksWhileAModalBoxIsOpen();
-    void placeByCentreTruncatesTowardZero_data();
-    void placeByCentreTruncatesTowardZero();
+    void placeByCentreTakesHalfTheFrame_data();
+    void placeByCentreTakesHalfTheFrame();
     void messageBoxIsPlacedOrCentred_data();
     void messageBoxIsPlacedOrCentred();
     void errorBoxAddsAFullStop();
@@ -100,23 +99,16 @@ void tst_toolkit::disabledButtonDeliversNoClicksAndGreysItsCaption()
 
     button.setEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
+    button.click(); // nor from code: the game clicks its own buttons
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(button.captionColor(), QColor(255, 0, 0));
     QCOMPARE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(128, 128, 128));
 
     button.setEnabled(true);
     QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
-}
-
-void tst_toolkit::clickFromCodeRunsTheHandler()
-{
-    toolkit::CaptionButton button;
-    int runs = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] { ++runs; });
     button.click();
-    QCOMPARE(runs, 1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
 }
 
 void tst_toolkit::closeButtonClosesItsWindow()
@@ -196,7 +188,7 @@ void tst_toolkit::timerTicksWhileAModalBoxIsOpen()
     QVERIFY(ticked);
 }
 
-void tst_toolkit::placeByCentreTruncatesTowardZero_data()
+void tst_toolkit::placeByCentreTakesHalfTheFrame_data()
 {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("expected");
@@ -204,18 +196,15 @@ void tst_toolkit::placeByCentreTruncatesTowardZero_data()
     QTest::newRow("left of screen") << QRect(-301, 10, 101, 20) << QPoint(-301 + 50 - 200, 10 + 10 - 125);
 }
 
-void tst_toolkit::placeByCentreTruncatesTowardZero()
+void tst_toolkit::placeByCentreTakesHalfTheFrame()
 {
     QFETCH(QRect, frame);
     QFETCH(QPoint, expected);
     QWidget window;
     window.setGeometry(frame);
-    const QRect actual = window.frameGeometry();
+    QCOMPARE(window.frameGeometry(), frame); // the test platform draws no frame
     const auto place = toolkit::placeByCentre(&window, -200, -125);
-    QCOMPARE(QPoint(place.x, place.y),
-        QPoint(actual.left() + actual.width() / 2 - 200, actual.top() + actual.height() / 2 - 125));
-    if (actual == frame)
-        QCOMPARE(QPoint(place.x, place.y), expected);
+    QCOMPARE(QPoint(place.x, place.y), expected);
 }
 
 void tst_toolkit::messageBoxIsPlacedOrCentred_data()

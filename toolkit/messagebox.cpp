@@ -11,7 +11,7 @@ namespace toolkit {
 BoxPlace placeByCentre(const QWidget* owner, int dx, int dy)
 {
     const QRect frame = owner->frameGeometry();
-    // C++ integer division truncates toward zero, as the placement rule asks.
+    // Half of an odd width or height drops its half pixel.
     return { frame.left() + frame.width() / 2 + dx, frame.top() + frame.height() / 2 + dy };
 }
 

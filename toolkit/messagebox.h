@@ -8,7 +8,7 @@ class QWidget;
 namespace toolkit {
 
 // The top-left corner of a box placed by its owner's centre: Left + Width div 2 + dx,
-// Top + Height div 2 + dy of the owner's outer frame on screen (div truncates toward zero).
+// Top + Height div 2 + dy of the owner's outer frame on screen.
 struct BoxPlace {
     int x;
     int y;

@@ -19,9 +19,12 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder, QObje
     const QString dir
         = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
     m_path = QDir(dir).filePath(name);
-    // Two copies started at once take turns, so that exactly one of them listens.
+    // Two copies started at once take turns, so that exactly one of them listens. One that does
+    // not get its turn goes on all the same, since the other may be stuck.
     QLockFile lock(m_path + QStringLiteral(".lock"));
-    lock.tryLock(2 * answerMs);
+    if (!lock.tryLock(2 * answerMs))
+        qWarning("%s: %s stays locked; starting all the same",
+            qPrintable(QCoreApplication::applicationName()), qPrintable(lock.fileName()));
     m_secondary = askRunning();
     if (!m_secondary)
         listen();

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <set>
 
 using Unit1::Position;
 
@@ -98,23 +97,6 @@ std::vector<Position> lockedTiles(const TForm1& form)
         if (!form.BitBtn(p)->isEnabled())
             locked.push_back(p);
     return locked;
-}
-
-std::vector<Position> levelLocks(const TForm1& form, int level)
-{
-    std::set<Position> tested;
-    if (level == 4) {
-        for (Position p = 1; p <= Unit1::Squares; ++p)
-            tested.insert(p);
-    } else if (level >= 1 && level <= 3) {
-        for (int e = 1; e <= 10 * level; ++e)
-            tested.insert(Unit1::DisOrder[Position(e)]);
-    }
-    std::vector<Position> locks;
-    for (Position p : tested)
-        if (p != Unit1::Centre && form.BitBtn(p)->captionColor() == form.Panel(p)->color())
-            locks.push_back(p);
-    return locks;
 }
 
 std::unique_ptr<TForm1> shownWindow()

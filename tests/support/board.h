@@ -34,10 +34,6 @@ char codeOf(const QColor& color);
 // Positions whose tile buttons are disabled, in ascending order.
 std::vector<Unit1::Position> lockedTiles(const TForm1& form);
 
-// What the level rules lock on the board as the controls show it now: the tiles on their own
-// colour at the positions the level tests, never the centre.
-std::vector<Unit1::Position> levelLocks(const TForm1& form, int level);
-
 // A new main window, shown and exposed.
 std::unique_ptr<TForm1> shownWindow();
 
