@@ -7,21 +7,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=${1:-5}
+"$here/scripts/setup.sh" bench >/dev/null
 build=$here/build/bench
-
-missing=()
-for p in xvfb xauth valgrind libx11-dev; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
-"$here/scripts/setup.sh" default >/dev/null
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINDLETS_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" >/dev/null
 
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 9))

@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
 #include "toolkit/captionbutton.h"
-#include "toolkit/clicklabel.h"
+#include "toolkit/label.h"
 #include "toolkit/messagebox.h"
 
 #include <cstdlib>

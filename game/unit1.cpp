@@ -1,5 +1,7 @@
 #include "game/unit1.h"
 
+#include "ui/design.h"
+
 namespace Unit1 {
 
 toolkit::BevelPanel* CurPanel = nullptr;
@@ -24,21 +26,21 @@ QColor CodeColor(char code)
 {
     switch (code) {
     case 'R':
-        return { 255, 0, 0 };
+        return design::Red;
     case 'Y':
-        return { 255, 255, 0 };
+        return design::Yellow;
     case 'A':
-        return { 0, 255, 255 };
+        return design::Aqua;
     case 'G':
-        return { 0, 128, 0 };
+        return design::Green;
     case 'B':
-        return { 0, 0, 255 };
+        return design::Blue;
     case 'P':
-        return { 128, 0, 128 };
+        return design::Purple;
     case 'F':
-        return { 255, 0, 255 };
+        return design::Fuchsia;
     case 'X':
-        return { 0, 0, 0 };
+        return design::Black;
     default:
         return {};
     }

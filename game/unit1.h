@@ -1,19 +1,22 @@
 #ifndef ZINDLETS_GAME_UNIT1_H
 #define ZINDLETS_GAME_UNIT1_H
 
+#include <QColor>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <QColor>
-#include <QString>
 
 namespace toolkit {
 class BevelPanel;
 class CaptionButton;
 }
 
+// The unit's module state and its helpers. The game's methods bring the namespace in with a
+// using-directive: they read and write this state by the names the window's design gives it
+// (MoveCount, XTileNo, ...), as the methods of the unit that owns it.
 namespace Unit1 {
 
 // A square of the board, 1 ... 49 row by row from the top left; 25 is the centre.
@@ -40,9 +43,6 @@ inline constexpr std::string_view BaseLayout = "RRRRRRRYYYYYYYAAAAAAAGGGXGGGBBBB
 
 // The colour of a square or tile code; black for "X", invalid for anything else.
 QColor CodeColor(char code);
-
-// The background of every panel, and the difficulty box's resting colour.
-inline const QColor PanelColor(114, 162, 167);
 
 // Painting and move cursors
 extern toolkit::BevelPanel* CurPanel; // the square DoPanCol paints

@@ -5,6 +5,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/timer.h"
+#include "ui/design.h"
 
 #include <array>
 
@@ -82,6 +83,6 @@ void TForm1::Timer1Timer(QObject*)
         Timer1->setInterval(500);
         FlashCycle = 0;
         FlashStep = 0;
-        RadioGroup1->setColor(PanelColor);
+        RadioGroup1->setColor(design::PanelColor);
     }
 }

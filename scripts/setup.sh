@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs whatever the preset needs of the package lists, then configures and builds.
-# The "play" preset needs only scripts/packages-play.txt and builds only the game; every other
-# preset adds scripts/packages-test.txt and builds everything.
+# The "play" preset needs only scripts/packages-play.txt and builds only the game; "bench" adds
+# scripts/packages-bench.txt; every other preset adds scripts/packages-test.txt.
 # Usage: scripts/setup.sh [preset]   (default preset: "default")
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-default}
 
 lists=("$here/scripts/packages-play.txt")
-[ "$preset" = play ] || lists+=("$here/scripts/packages-test.txt")
+case "$preset" in
+play) ;;
+bench) lists+=("$here/scripts/packages-bench.txt") ;;
+*) lists+=("$here/scripts/packages-test.txt") ;;
+esac
 mapfile -t wanted < <(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
 missing=()
 for p in "${wanted[@]}"; do

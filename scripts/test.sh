@@ -5,7 +5,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
-export QT_QPA_PLATFORM=offscreen
 for preset in ci sanitize; do
     echo "=== $preset"
     "$here/scripts/setup.sh" "$preset"

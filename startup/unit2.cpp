@@ -1,11 +1,11 @@
 #include "startup/unit2.h"
 
-#include "game/unit1.h"
 #include "toolkit/application.h"
 #include "toolkit/bevelpanel.h"
-#include "toolkit/clicklabel.h"
 #include "toolkit/fonts.h"
+#include "toolkit/label.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/place.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 #include "ui/design.h"
@@ -25,7 +25,7 @@ TSplash::TSplash(QWidget* parent)
     Panel1 = new toolkit::BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setBevels(toolkit::Bevel::Raised, toolkit::Bevel::Raised, 2, 6);
-    Panel1->setColor(Unit1::PanelColor);
+    Panel1->setColor(design::PanelColor);
     place(Panel1, 0, 0, 342, 113);
 
     Image1 = new toolkit::PictureBox(design::RingPicture(), Panel1);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program from outside, as a user starts it: its options, no display, one game per session.
-# Usage: commandline.sh PROGRAM VERSION
+# Usage: commandline.sh PROGRAM VERSION   (with a headless QT_QPA_PLATFORM, as the tests have)
 set -euo pipefail
 game=$1 version=$2
 work=$(mktemp -d)
@@ -21,15 +21,14 @@ run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work"
     || fail "no display: status $rc, said: $err"
 
 # One game per runtime folder. The game's socket file appears once it listens, as a new file
-# in place of one left behind.
+# in place of one left behind (its inode may be the old one's again, its time is not).
 socket=org.zindlets.Zindlets
-inode() { stat -c %i "$1/$socket" 2>/dev/null || echo none; }
+inode() { stat -c '%i %.9Y' "$1/$socket" 2>/dev/null || echo none; }
 await() {
     for _ in $(seq 200); do [ "$(inode "$1")" != "${2:-none}" ] && return 0; sleep 0.1; done
     fail "nobody listens in $1"
 }
 mkdir -m 700 "$work/a" "$work/b"
-export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR="$work/a" "$game" 2>/dev/null &
 first=$!
 await "$work/a"

@@ -5,7 +5,7 @@
 #include "support/testmain.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
-#include "toolkit/clicklabel.h"
+#include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
 #include "ui/form1.h"
 

@@ -3,7 +3,7 @@
 #include "support/boxes.h"
 #include "support/testmain.h"
 #include "toolkit/captionbutton.h"
-#include "toolkit/clicklabel.h"
+#include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/timer.h"
 #include "ui/form1.h"

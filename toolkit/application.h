@@ -1,9 +1,9 @@
 #ifndef ZINDLETS_TOOLKIT_APPLICATION_H
 #define ZINDLETS_TOOLKIT_APPLICATION_H
 
-#include <stdexcept>
-
 #include <QApplication>
+
+#include <stdexcept>
 
 namespace toolkit {
 

@@ -79,26 +79,6 @@ void BevelPanel::paintEvent(QPaintEvent*)
     bevel(p, rect, m_inner, m_bevelWidth);
 }
 
-namespace {
-    int clientOffset(const QWidget* parent)
-    {
-        const auto* panel = qobject_cast<const BevelPanel*>(parent);
-        return panel ? panel->borderWidth() : 0;
-    }
-}
-
-void place(QWidget* control, int left, int top, int width, int height)
-{
-    const int offset = clientOffset(control->parentWidget());
-    control->setGeometry(left + offset, top + offset, width, height);
-}
-
-QRect designRect(const QWidget* control)
-{
-    const int offset = clientOffset(control->parentWidget());
-    return control->geometry().translated(-offset, -offset);
-}
-
 BevelFrame::BevelFrame(QWidget* parent)
     : QWidget(parent)
 {

@@ -43,12 +43,6 @@ private:
     Border m_border = Border::None;
 };
 
-// Places a control at a designed rectangle relative to its parent's client area.
-void place(QWidget* control, int left, int top, int width, int height);
-
-// The designed rectangle of a control: its geometry relative to its parent's client area.
-QRect designRect(const QWidget* control);
-
 // A lowered rectangular frame, drawn over whatever lies beneath it.
 class BevelFrame : public QWidget {
     Q_OBJECT

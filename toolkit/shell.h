@@ -1,9 +1,9 @@
 #ifndef ZINDLETS_TOOLKIT_SHELL_H
 #define ZINDLETS_TOOLKIT_SHELL_H
 
-#include <functional>
-
 #include <QUrl>
+
+#include <functional>
 
 namespace toolkit {
 

@@ -3,7 +3,7 @@
 #include "toolkit/application.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
-#include "toolkit/clicklabel.h"
+#include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/shell.h"
 #include "toolkit/timer.h"

@@ -3,9 +3,9 @@
 
 #include "game/unit1.h"
 
-#include <array>
-
 #include <QWidget>
+
+#include <array>
 
 namespace toolkit {
 class BevelFrame;
@@ -20,16 +20,17 @@ class Timer;
 class QPlainTextEdit;
 class QTextEdit;
 
-// Lists the 49 tile positions, for the handlers that exist once per tile.
-#define ZINDLETS_TILES(X)                                                                                    \
-    X(1)                                                                                                     \
-    X(2)                                                                                                     \
-    X(3)                                                                                                     \
-    X(4)                                                                                                     \
-    X(5)                                                                                                     \
-    X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23)  \
-        X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) X(37) X(38) X(39)      \
-            X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49)
+// Lists the 49 tile positions, for the handlers that exist once per tile, seven to a row.
+// clang-format off
+#define ZINDLETS_TILES(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) \
+    X(8) X(9) X(10) X(11) X(12) X(13) X(14) \
+    X(15) X(16) X(17) X(18) X(19) X(20) X(21) \
+    X(22) X(23) X(24) X(25) X(26) X(27) X(28) \
+    X(29) X(30) X(31) X(32) X(33) X(34) X(35) \
+    X(36) X(37) X(38) X(39) X(40) X(41) X(42) \
+    X(43) X(44) X(45) X(46) X(47) X(48) X(49)
+// clang-format on
 
 // The main window: the board, the help panel over it and the side panel of controls.
 // Its controls are named as in the window's design; the game's methods live with their subject
@@ -87,13 +88,6 @@ public:
     void BitBtn50Click(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-protected:
-    // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
-    // the window and from its push buttons; controls that use the arrows themselves keep them.
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
 #define ZINDLETS_DECLARE_TILE_CLICK(n) void BitBtn##n##Click(QObject* Sender);
     ZINDLETS_TILES(ZINDLETS_DECLARE_TILE_CLICK)
 #undef ZINDLETS_DECLARE_TILE_CLICK
@@ -120,6 +114,12 @@ public:
 
     // Gives each tile the name and description a screen reader speaks.
     void DescribeTiles();
+
+protected:
+    // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
+    // the window and from its push buttons; controls that use the arrows themselves keep them.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();

@@ -2,9 +2,10 @@
 
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
-#include "toolkit/clicklabel.h"
 #include "toolkit/fonts.h"
+#include "toolkit/label.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/place.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
@@ -12,8 +13,8 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using toolkit::Bevel;
@@ -36,7 +37,7 @@ toolkit::BevelPanel* newPanel(QWidget* parent, const QString& name, toolkit::Bor
     panel->setObjectName(name);
     panel->setBorder(border);
     panel->setBevels(outer, inner, width, gap);
-    panel->setColor(Unit1::PanelColor);
+    panel->setColor(design::PanelColor);
     return panel;
 }
 
@@ -136,7 +137,7 @@ void TForm1::CreateSidePanel()
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setFont(designFont(SansSerif, 11, Bold));
     RadioGroup1->setTextColor(design::Aqua);
-    RadioGroup1->setColor(Unit1::PanelColor);
+    RadioGroup1->setColor(design::PanelColor);
     RadioGroup1->setItemIndex(0);
     place(RadioGroup1, 14, 48, 83, 121);
 

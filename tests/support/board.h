@@ -3,11 +3,11 @@
 
 #include "game/unit1.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QStringList>
 
 class TForm1;
 

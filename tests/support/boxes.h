@@ -1,13 +1,13 @@
 #ifndef ZINDLETS_TESTS_SUPPORT_BOXES_H
 #define ZINDLETS_TESTS_SUPPORT_BOXES_H
 
-#include <functional>
-
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+
+#include <functional>
 
 // The move rule's refusal.
 extern const QString Refusal;

@@ -1,4 +1,4 @@
-#include "toolkit/clicklabel.h"
+#include "toolkit/label.h"
 
 #include <QMouseEvent>
 

@@ -1,0 +1,78 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+
+#include <QKeyEvent>
+
+#include <optional>
+
+using namespace Unit1;
+
+namespace {
+
+// The X's neighbour in the direction of a key: arrows, or the keypad's digits laid out as a compass
+// (with Num Lock off the keypad sends Home, Page Up, End and Page Down at the corners).
+std::optional<std::pair<int, int>> KeyDirection(const QKeyEvent* event)
+{
+    struct Direction {
+        int key;
+        bool keypadOnly;
+        int rows;
+        int columns;
+    };
+    static constexpr Direction directions[] = {
+        { Qt::Key_Up, false, -1, 0 },
+        { Qt::Key_Down, false, 1, 0 },
+        { Qt::Key_Left, false, 0, -1 },
+        { Qt::Key_Right, false, 0, 1 },
+        { Qt::Key_7, true, -1, -1 },
+        { Qt::Key_Home, true, -1, -1 },
+        { Qt::Key_8, true, -1, 0 },
+        { Qt::Key_9, true, -1, 1 },
+        { Qt::Key_PageUp, true, -1, 1 },
+        { Qt::Key_4, true, 0, -1 },
+        { Qt::Key_6, true, 0, 1 },
+        { Qt::Key_1, true, 1, -1 },
+        { Qt::Key_End, true, 1, -1 },
+        { Qt::Key_2, true, 1, 0 },
+        { Qt::Key_3, true, 1, 1 },
+        { Qt::Key_PageDown, true, 1, 1 },
+    };
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    for (const Direction& d : directions)
+        if (d.key == event->key() && (keypad || !d.keypadOnly))
+            return std::pair { d.rows, d.columns };
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TForm1::MoveByKey(const QKeyEvent* event)
+{
+    const auto direction = KeyDirection(event);
+    if (!direction || !Panel51->isHidden())
+        return false;
+    const int row = RowOf(XTileNo) + direction->first;
+    const int column = ColumnOf(XTileNo) + direction->second;
+    // A direction off the board does nothing; a locked neighbour takes no click.
+    if (row >= 1 && row <= BoardSide && column >= 1 && column <= BoardSide)
+        BitBtn(static_cast<Position>((row - 1) * BoardSide + column))->click();
+    return true;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (MoveByKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// Push buttons would use the arrows to pass the focus on; on this board they move the X instead.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
