@@ -128,6 +128,7 @@ void tst_access::tilesSayWhatTheyAre()
     form->DescribeTiles();
     QCOMPARE(nameOf(form->BitBtn(1)), QStringLiteral("row 1, column 1: yellow tile on a red square"));
     QCOMPARE(nameOf(form->BitBtn(25)), QStringLiteral("row 4, column 4: X tile on a black square"));
+    QCOMPARE(nameOf(form->BitBtn(15)), QStringLiteral("row 3, column 1: aqua tile on an aqua square"));
     QVERIFY(descriptionOf(form->BitBtn(8))
                 .startsWith(QStringLiteral("The red tile at row 2, column 1 stands on a yellow square.")));
     QVERIFY(descriptionOf(form->BitBtn(25)).contains(QStringLiteral("arrow keys")));

@@ -9,6 +9,7 @@
 #include "ui/form1.h"
 
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using Unit1::Position;
 
@@ -26,6 +27,8 @@ private slots:
     void helpViewTakesNoMoves();
     void spaceOnAFocusedTilePlaysIt();
     void keyboardAlonePlaysAGameThrough();
+    void shortcutsClickTheirControls_data();
+    void shortcutsClickTheirControls();
 
 private:
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -170,6 +173,46 @@ void tst_keyboard::keyboardAlonePlaysAGameThrough()
     QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("* Congratulations *")));
     QCOMPARE(form->Label1->text(), QStringLiteral("4"));
     QCOMPARE(tileCodes(*form), squareCodes(*form));
+}
+
+void tst_keyboard::shortcutsClickTheirControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("moveFirst");
+    QTest::addColumn<bool>("helpFirst");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("Ctrl+N deals") << "BitBtn51" << int(Qt::Key_N) << false << false << true;
+    QTest::newRow("Ctrl+N while the help shows") << "BitBtn51" << int(Qt::Key_N) << false << true << false;
+    QTest::newRow("Ctrl+Z undoes the move") << "BitBtn50" << int(Qt::Key_Z) << true << false << true;
+    QTest::newRow("Ctrl+Z with Undo greyed") << "BitBtn50" << int(Qt::Key_Z) << false << false << false;
+    QTest::newRow("F1 shows the help") << "BitBtn52" << int(Qt::Key_F1) << false << false << true;
+    QTest::newRow("F1 back to the board") << "BitBtn52" << int(Qt::Key_F1) << false << true << true;
+    QTest::newRow("Ctrl+Q closes") << "CloseButton" << int(Qt::Key_Q) << false << false << true;
+}
+
+void tst_keyboard::shortcutsClickTheirControls()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, moveFirst);
+    QFETCH(bool, helpFirst);
+    QFETCH(bool, clicks);
+    auto* button = form->findChild<QAbstractButton*>(control);
+    QVERIFY(button);
+    if (moveFirst)
+        QTest::mouseClick(form->BitBtn(Position(Unit1::XTileNo - 1)), Qt::LeftButton);
+    if (helpFirst)
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_F1 ? Qt::NoModifier : Qt::ControlModifier;
+    QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+    // A screen reader hears the shortcut with the control.
+    QVERIFY(button->accessibleDescription().endsWith(QStringLiteral("(%1)").arg(
+        QKeySequence(modifiers | Qt::Key(key)).toString(QKeySequence::NativeText))));
+    if (control == QLatin1String("CloseButton"))
+        QVERIFY(!form->isVisible());
 }
 
 ZINDLETS_TEST_MAIN(tst_keyboard)

@@ -60,8 +60,13 @@ void TForm1::DescribeTiles()
         const QString what
             = x ? QStringLiteral("X tile") : ColourName(tile->captionColor()) + QStringLiteral(" tile");
         const bool locked = !tile->isEnabled();
-        QString name = QStringLiteral("%1: %2 on a %3 square").arg(where, what, square);
-        QString description = QStringLiteral("The %1 at %2 stands on a %3 square.").arg(what, where, square);
+        // "an aqua square", "a red square".
+        const QString onSquare
+            = (QStringLiteral("aeiou").contains(square.front()) ? QStringLiteral("an %1 square")
+                                                                : QStringLiteral("a %1 square"))
+                  .arg(square);
+        QString name = QStringLiteral("%1: %2 on %3").arg(where, what, onSquare);
+        QString description = QStringLiteral("The %1 at %2 stands on %3.").arg(what, where, onSquare);
         if (x)
             description += QStringLiteral(" Move it with the arrow keys, or by playing a tile next to it.");
         if (locked) {

@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget* parent)
 {
     CreateControls();
     ConnectHandlers();
+    CreateShortcuts();
     FormCreate(this);
     // The first control in keyboard order holds the focus when the window is first shown.
     CloseButton->setFocus();

@@ -129,6 +129,8 @@ private:
     // Fills the help viewer from the RTF source lines that Memo1 holds.
     void FillHelpViewer();
     void ConnectHandlers();
+    // Ctrl+N, Ctrl+Z, F1 and Ctrl+Q, as the desktops have them.
+    void CreateShortcuts();
     // Accessible names for the controls whose captions do not say what they are.
     void NameControls();
 

@@ -4,6 +4,7 @@
 #include "toolkit/captionbutton.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <optional>
 
@@ -75,4 +76,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
+}
+
+// The desktop's shortcuts, each a click on its control while that control takes clicks: Undo
+// while it is greyed and New Game while the help shows do nothing. A box that is open has the
+// keyboard, so no shortcut reaches the window then.
+void TForm1::CreateShortcuts()
+{
+    const std::pair<QKeySequence, QAbstractButton*> shortcuts[] = {
+        { QKeySequence(Qt::CTRL | Qt::Key_N), BitBtn51 },
+        { QKeySequence(Qt::CTRL | Qt::Key_Z), BitBtn50 },
+        { QKeySequence(Qt::Key_F1), BitBtn52 },
+        { QKeySequence(Qt::CTRL | Qt::Key_Q), CloseButton },
+    };
+    for (const auto& [keys, control] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, control, [control] {
+            if (control->isEnabled() && control->isVisible())
+                control->click();
+        });
+        // Screen readers hear the shortcut with what the control does.
+        control->setAccessibleDescription(control->accessibleDescription()
+            + QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText)));
+    }
 }
