@@ -135,6 +135,13 @@ void tst_access::tilesSayWhatTheyAre()
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
     QCOMPARE(nameOf(form->RadioGroup1), QStringLiteral("Difficulty"));
     QCOMPARE(nameOf(form->CloseButton), QStringLiteral("Close"));
+    // The window is a frame and the web link a link, one that can be pressed.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->Label4);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Web link: zin.example"));
+    QVERIFY(link->actionInterface()
+        && link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 void tst_access::namesFollowMovesUndoAndDeals()

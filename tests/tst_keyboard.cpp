@@ -6,6 +6,8 @@
 #include "toolkit/captionbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
+#include "toolkit/shell.h"
+#include "ui/design.h"
 #include "ui/form1.h"
 
 #include <QRadioButton>
@@ -27,6 +29,7 @@ private slots:
     void helpViewTakesNoMoves();
     void spaceOnAFocusedTilePlaysIt();
     void keyboardAlonePlaysAGameThrough();
+    void linkOpensFromTheKeyboard();
     void shortcutsClickTheirControls_data();
     void shortcutsClickTheirControls();
 
@@ -173,6 +176,22 @@ void tst_keyboard::keyboardAlonePlaysAGameThrough()
     QVERIFY(answerer.seen[0].text.startsWith(QStringLiteral("* Congratulations *")));
     QCOMPARE(form->Label1->text(), QStringLiteral("4"));
     QCOMPARE(tileCodes(*form), squareCodes(*form));
+}
+
+void tst_keyboard::linkOpensFromTheKeyboard()
+{
+    QList<QUrl> opened;
+    toolkit::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    form->BitBtn(49)->setFocus();
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Label4));
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    toolkit::setOpener({});
+    QCOMPARE(opened, QList<QUrl>({ QUrl(design::ForumAddress()), QUrl(design::ForumAddress()) }));
 }
 
 void tst_keyboard::shortcutsClickTheirControls_data()

@@ -16,11 +16,17 @@ public:
     void setTextColor(const QColor& color);
     QColor textColor() const;
 
+    // A link: reached with Tab and opened with Enter or Space, as with a click, and a link to
+    // screen readers. The mouse works as before, and it looks as before until it has the focus.
+    void setLink();
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_autoSize = false;

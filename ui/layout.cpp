@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "toolkit/accessible.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/fonts.h"
@@ -87,6 +88,8 @@ void TForm1::CreateControls()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(545, 433);
     toolkit::moveOnScreen(this, 157, 94);
+    // A frame to screen readers, as a main window is; Qt's own role for a plain widget is a filler.
+    toolkit::setAccessibleRole(this, QAccessible::Window);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, design::FormColor);
     setPalette(pal);
@@ -104,14 +107,14 @@ void TForm1::CreateControls()
     // The flash asks for 1 ms ticks; one display frame apart, a player sees it.
     Timer1->setMinimumPace(16);
 
-    // Keyboard order: the side panel's controls, then the tiles, then the help viewer.
+    // Keyboard order: the side panel's controls, then the tiles, the web link and the help viewer.
     QList<QWidget*> order { CloseButton, BitBtn50 };
     for (int i = 0; i < RadioGroup1->count(); ++i)
         order << RadioGroup1->item(i);
     order << BitBtn51 << BitBtn52;
     for (Position p = 1; p <= Unit1::Squares; ++p)
         order << BitBtn(p);
-    order << RichEdit1;
+    order << Label4 << RichEdit1;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -167,6 +170,7 @@ void TForm1::CreateSidePanel()
         designFont(SansSerif, 13, Bold | Underline), design::Blue);
     place(Label4, 13, 312, 86, 16);
     Label4->setCursor(Qt::PointingHandCursor);
+    Label4->setLink();
     Label4->setToolTip(QStringLiteral("Please Click Here"));
 
     CloseButton = new toolkit::CloseButton(Panel50);
