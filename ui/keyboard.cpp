@@ -89,7 +89,8 @@ void TForm1::CreateShortcuts()
         { QKeySequence(Qt::Key_F1), BitBtn52 },
         { QKeySequence(Qt::CTRL | Qt::Key_Q), CloseButton },
     };
-    for (const auto& [keys, control] : shortcuts) {
+    for (const auto& [keys, target] : shortcuts) {
+        QAbstractButton* control = target; // a lambda cannot take a structured binding in clang 14
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, control, [control] {
             if (control->isEnabled() && control->isVisible())
