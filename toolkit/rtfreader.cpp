@@ -253,7 +253,6 @@ namespace {
             : m_input(in)
             , m_lex(in)
             , m_doc(doc)
-            , m_inputSize(in.size())
         {
         }
 
@@ -309,7 +308,6 @@ namespace {
         Tokenizer m_lex;
         QTextDocument& m_doc;
         QTextCursor m_cursor { &m_doc };
-        qsizetype m_inputSize;
         qint64 m_built = 0;
         QList<State> m_stack;
         State m_state;
@@ -449,7 +447,7 @@ namespace {
     std::optional<RtfError> Reader::run()
     {
         try {
-            if (m_inputSize > rtfMaxSize)
+            if (m_input.size() > rtfMaxSize)
                 fail(QStringLiteral("document larger than %1 MiB").arg(rtfMaxSize >> 20));
             if (!m_input.startsWith("{\\rtf"))
                 fail(QStringLiteral("not an RTF document: it must start with {\\rtf"));
@@ -879,7 +877,7 @@ namespace {
     void Reader::charge(qint64 bytes)
     {
         m_built += bytes;
-        if (m_built > rtfMemoryPerInputByte * m_inputSize + rtfMemoryAllowance)
+        if (m_built > rtfMemoryPerInputByte * m_input.size() + rtfMemoryAllowance)
             fail(QStringLiteral("document too large to show: it would take more than %1 MiB and %2 bytes of "
                                 "memory for each byte of its source")
                      .arg(rtfMemoryAllowance >> 20)
