@@ -16,7 +16,7 @@ namespace {
         = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
 }
 
-std::optional<int> ReadCommandLine(int argc, char** argv)
+CommandLine ReadCommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -30,6 +30,11 @@ std::optional<int> ReadCommandLine(int argc, char** argv)
         "stands on a square of its own colour and the X on the centre."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption symbols(QStringLiteral("symbols"),
+        QStringLiteral("Mark each colour's squares and tiles with its own shape (Ctrl+M in the game); "
+                       "the choice is kept for later games."));
+    const QCommandLineOption noSymbols(QStringLiteral("no-symbols"), QStringLiteral("Show no such marks."));
+    parser.addOptions({ symbols, noSymbols });
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -49,7 +54,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv)
     if (!error.isEmpty()) {
         std::fprintf(
             stderr, "zindlets: %s\nTry 'zindlets --help' for more information.\n", qPrintable(error));
-        return 2;
+        return { 2, {} };
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage names the program, which takes an application object.
@@ -60,13 +65,21 @@ std::optional<int> ReadCommandLine(int argc, char** argv)
         if (parser.isSet(QStringLiteral("help-all")))
             parser.process(arguments); // Qt's own help, with its options; it ends the program
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
+        return { 0, {} };
     }
     if (parser.isSet(version)) {
         std::printf("zindlets %s\n", ZINDLETS_VERSION);
-        return 0;
+        return { 0, {} };
     }
-    return std::nullopt;
+    CommandLine line;
+    // Of --symbols and --no-symbols, the last one given counts.
+    for (const QString& name : parser.optionNames()) {
+        if (name == symbols.names().constFirst())
+            line.symbols = true;
+        else if (name == noSymbols.names().constFirst())
+            line.symbols = false;
+    }
+    return line;
 }
 
 } // namespace startup

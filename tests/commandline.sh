@@ -4,12 +4,15 @@
 set -euo pipefail
 game=$1 version=$2
 work=$(mktemp -d)
+# The player's own settings stay out of it.
+export XDG_CONFIG_HOME="$work/config"
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 run() { set +e; out=$("$@" 2>"$work/err"); rc=$?; set -e; err=$(cat "$work/err"); }
 
 run "$game" --help
 [ "$rc" -eq 0 ] && grep -q '^Usage: zindlets \[options\]' <<<"$out" && grep -q -- '--version' <<<"$out" \
+    && grep -q -- '--symbols' <<<"$out" && grep -q -- '--no-symbols' <<<"$out" \
     || fail "--help: status $rc, printed: $out"
 run "$game" --version
 [ "$rc" -eq 0 ] && [ "$out" = "zindlets $version" ] || fail "--version: status $rc, printed: $out"
@@ -48,4 +51,27 @@ XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "no start after
 XDG_RUNTIME_DIR="$work/b" "$game" 2>/dev/null &
 await "$work/b"
 XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "the first session's game ended (status $?)"
-echo "command line and one game per session: as expected"
+kill -9 $(jobs -p)
+wait 2>/dev/null || true
+
+# --symbols and --no-symbols are kept for the games after; a settings file that cannot be read
+# gives one warning, and the game starts with the defaults.
+settings="$work/config/zindlets/zindlets.conf"
+mkdir -m 700 "$work/c"
+within() { for _ in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; fail "$2"; }
+for choice in symbols no-symbols; do
+    XDG_RUNTIME_DIR="$work/c" "$game" "--$choice" 2>/dev/null &
+    expected=$([ "$choice" = symbols ] && echo true || echo false)
+    within 'grep -qx "symbols=$expected" "$settings" 2>/dev/null' "--$choice was not kept in $settings"
+    await "$work/c"
+    kill -9 $!
+    wait $! 2>/dev/null || true
+    rm -f "$work/c/$socket"
+done
+printf '[General\nsymbols=true\n' >"$settings"
+XDG_RUNTIME_DIR="$work/c" "$game" 2>"$work/warned" &
+await "$work/c"
+kill -9 $!
+wait $! 2>/dev/null || true
+[ "$(grep -c 'settings in .* ignored' "$work/warned")" -eq 1 ] || fail "a broken settings file: $(cat "$work/warned")"
+echo "command line, settings and one game per session: as expected"

@@ -65,6 +65,13 @@ void BevelPanel::setColor(const QColor& color)
     update();
 }
 
+void BevelPanel::setMarks(MarkFor markFor, const QList<QRect>& boxes)
+{
+    m_markFor = markFor;
+    m_markBoxes = boxes;
+    update();
+}
+
 void BevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -77,6 +84,11 @@ void BevelPanel::paintEvent(QPaintEvent*)
     bevel(p, rect, m_outer, m_bevelWidth);
     rect.adjust(m_gap, m_gap, -m_gap, -m_gap);
     bevel(p, rect, m_inner, m_bevelWidth);
+    if (m_markFor) {
+        const QColor ink = contrastOn(m_color);
+        for (const QRect& box : std::as_const(m_markBoxes))
+            paintMark(p, m_markFor(m_color), box, ink, ink);
+    }
 }
 
 BevelFrame::BevelFrame(QWidget* parent)

@@ -1,7 +1,11 @@
 #ifndef ZINDLETS_TOOLKIT_BEVELPANEL_H
 #define ZINDLETS_TOOLKIT_BEVELPANEL_H
 
+#include "toolkit/marks.h"
+
 #include <QColor>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 namespace toolkit {
@@ -22,6 +26,11 @@ public:
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
 
+    // With a mark function the panel draws its colour's mark in each of the boxes, in black or
+    // white, whichever stands out from the colour; with none (nullptr, as built) it draws none.
+    void setMarks(MarkFor markFor, const QList<QRect>& boxes);
+    MarkFor marks() const { return m_markFor; }
+
     Bevel bevelOuter() const { return m_outer; }
     Bevel bevelInner() const { return m_inner; }
     int bevelWidth() const { return m_bevelWidth; }
@@ -41,6 +50,8 @@ private:
     int m_bevelWidth = 1;
     int m_gap = 0;
     Border m_border = Border::None;
+    MarkFor m_markFor = nullptr;
+    QList<QRect> m_markBoxes;
 };
 
 // A lowered rectangular frame, drawn over whatever lies beneath it.

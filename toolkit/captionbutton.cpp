@@ -1,5 +1,6 @@
 #include "toolkit/captionbutton.h"
 
+#include <QPainter>
 #include <QStyle>
 
 namespace toolkit {
@@ -26,6 +27,30 @@ void CaptionButton::setCaptionColor(const QColor& color)
     pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, greyedCaption);
     setPalette(pal);
+}
+
+void CaptionButton::setMarks(MarkFor markFor)
+{
+    if (markFor == m_markFor)
+        return;
+    m_markFor = markFor;
+    update();
+}
+
+void CaptionButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!m_markFor)
+        return;
+    const Mark mark = m_markFor(m_captionColor);
+    if (mark == Mark::None)
+        return;
+    QPainter painter(this);
+    QRectF box(0, 0, MarkSize, MarkSize);
+    box.moveCenter(QRectF(rect()).center());
+    const bool enabled = isEnabled();
+    paintMark(painter, mark, box, enabled ? m_captionColor : greyedCaption,
+        enabled ? QColor(Qt::black) : greyedCaption);
 }
 
 CloseButton::CloseButton(QWidget* parent)

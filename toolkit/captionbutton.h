@@ -1,6 +1,8 @@
 #ifndef ZINDLETS_TOOLKIT_CAPTIONBUTTON_H
 #define ZINDLETS_TOOLKIT_CAPTIONBUTTON_H
 
+#include "toolkit/marks.h"
+
 #include <QColor>
 #include <QPushButton>
 
@@ -17,8 +19,19 @@ public:
     void setCaptionColor(const QColor& color);
     QColor captionColor() const { return m_captionColor; }
 
+    // With a mark function the button draws its caption colour's mark at its centre, outlined in
+    // black, or greyed whole while disabled; with none (nullptr, as built) it draws no mark.
+    void setMarks(MarkFor markFor);
+    MarkFor marks() const { return m_markFor; }
+    // The mark's size, in the button's own pixels.
+    static constexpr int MarkSize = 10;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QColor m_captionColor { Qt::black };
+    MarkFor m_markFor = nullptr;
     bool m_hasPalette = false;
 };
 

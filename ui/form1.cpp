@@ -19,6 +19,7 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     ConnectHandlers();
     CreateShortcuts();
+    CreateSymbolsShortcut();
     FormCreate(this);
     // The first control in keyboard order holds the focus when the window is first shown.
     CloseButton->setFocus();

@@ -115,6 +115,15 @@ public:
     // Gives each tile the name and description a screen reader speaks.
     void DescribeTiles();
 
+    // Symbols: a mark of each colour on its squares and tiles, for players who cannot tell the
+    // colours apart. Off as built; Ctrl+M turns them on and off.
+    void ShowSymbols(bool shown);
+    bool SymbolsShown() const;
+
+signals:
+    // The player turned the symbols on or off.
+    void SymbolsToggled(bool shown);
+
 protected:
     // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
     // the window and from its push buttons; controls that use the arrows themselves keep them.
@@ -131,6 +140,7 @@ private:
     void ConnectHandlers();
     // Ctrl+N, Ctrl+Z, F1 and Ctrl+Q, as the desktops have them.
     void CreateShortcuts();
+    void CreateSymbolsShortcut();
     // Accessible names for the controls whose captions do not say what they are.
     void NameControls();
 

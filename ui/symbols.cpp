@@ -1,0 +1,61 @@
+#include "ui/form1.h"
+
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "ui/design.h"
+
+#include <QShortcut>
+
+using toolkit::Mark;
+
+namespace {
+
+// Each board colour's mark. The pairs players mix up most, red and green, blue and purple, get
+// marks as unlike as can be: a disc and a plus, a frame and a cross.
+Mark MarkOf(const QColor& color)
+{
+    if (color == design::Red)
+        return Mark::Disc;
+    if (color == design::Yellow)
+        return Mark::TriangleUp;
+    if (color == design::Aqua)
+        return Mark::TriangleDown;
+    if (color == design::Green)
+        return Mark::Plus;
+    if (color == design::Blue)
+        return Mark::Frame;
+    if (color == design::Purple)
+        return Mark::Cross;
+    if (color == design::Fuchsia)
+        return Mark::Bar;
+    return Mark::None;
+}
+
+// A square's mark stands in its four corners, the part of it that its tile leaves in view; the
+// right and bottom edges are under the next squares' bevels.
+const QList<QRect> SquareMarkBoxes { { 3, 3, 6, 6 }, { 50, 3, 6, 6 }, { 3, 50, 6, 6 }, { 50, 50, 6, 6 } };
+
+} // namespace
+
+void TForm1::ShowSymbols(bool shown)
+{
+    const toolkit::MarkFor marks = shown ? &MarkOf : nullptr;
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        Panel(p)->setMarks(marks, SquareMarkBoxes);
+        BitBtn(p)->setMarks(marks);
+    }
+}
+
+bool TForm1::SymbolsShown() const
+{
+    return BitBtn(Unit1::Centre)->marks() != nullptr;
+}
+
+void TForm1::CreateSymbolsShortcut()
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        ShowSymbols(!SymbolsShown());
+        emit SymbolsToggled(SymbolsShown());
+    });
+}
