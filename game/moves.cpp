@@ -20,7 +20,8 @@ bool InRightColumn(Position p)
     return ColumnOf(p) == BoardSide;
 }
 
-const QString RefusalMessage = QStringLiteral("To move click on a Zindlet surrounding the black X Tile");
+const char* const RefusalMessage
+    = QT_TRANSLATE_NOOP("TForm1", "To move click on a Zindlet surrounding the black X Tile");
 
 } // namespace
 
@@ -51,7 +52,7 @@ bool TForm1::TestMove()
     if (d == 1 || d == 6 || d == 7 || d == 8)
         return true;
     const auto place = toolkit::placeByCentre(this, -200, -125);
-    toolkit::showMessagePos(RefusalMessage, place.x, place.y, this);
+    toolkit::showMessagePos(tr(RefusalMessage), place.x, place.y, this);
     return false;
 }
 

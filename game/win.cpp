@@ -21,13 +21,22 @@ struct Congratulation {
 
 // By difficulty level; lines joined by a carriage return alone.
 const std::array<Congratulation, 5> Congratulations { {
-    { -117, -125, "* Congratulations *\r      Easy Level\r  Game Completed\r   \r   Now try Level 1" },
-    { -117, -125, "* Congratulations *\r          Level 1\r  Game Completed\r   \r   Now try Level 2" },
-    { -117, -125, "* Congratulations *\r          Level 2\r  Game Completed\r   \r   Now try Level 3" },
-    { -122, -125, "* Congratulations *\r          Level 3\r  Game Completed\r   \rNow try HELL Level!!!" },
+    { -117, -125,
+        QT_TRANSLATE_NOOP(
+            "TForm1", "* Congratulations *\r      Easy Level\r  Game Completed\r   \r   Now try Level 1") },
+    { -117, -125,
+        QT_TRANSLATE_NOOP(
+            "TForm1", "* Congratulations *\r          Level 1\r  Game Completed\r   \r   Now try Level 2") },
+    { -117, -125,
+        QT_TRANSLATE_NOOP(
+            "TForm1", "* Congratulations *\r          Level 2\r  Game Completed\r   \r   Now try Level 3") },
+    { -122, -125,
+        QT_TRANSLATE_NOOP("TForm1",
+            "* Congratulations *\r          Level 3\r  Game Completed\r   \rNow try HELL Level!!!") },
     { -129, -129,
-        "* CONGRATULATIONS *\r     ** HELL LEVEL **\r      Game Completed\r   \r     Now can you do it\r"
-        "    again in less moves?" },
+        QT_TRANSLATE_NOOP("TForm1",
+            "* CONGRATULATIONS *\r     ** HELL LEVEL **\r      Game Completed\r   \r     Now can you do it\r"
+            "    again in less moves?") },
 } };
 
 // The seventeen colours of one flash cycle, by step 1 ... 17.
@@ -66,7 +75,7 @@ void TForm1::CheckWin()
     const Congratulation& c = Congratulations[static_cast<std::size_t>(level)];
     Timer1->setEnabled(true);
     const auto place = toolkit::placeByCentre(this, c.dx, c.dy);
-    toolkit::showMessagePos(QString::fromLatin1(c.text), place.x, place.y, this);
+    toolkit::showMessagePos(tr(c.text), place.x, place.y, this);
 }
 
 void TForm1::Timer1Timer(QObject*)

@@ -2,6 +2,7 @@
 
 #include "startup/unit2.h"
 #include "toolkit/application.h"
+#include "toolkit/language.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 
@@ -18,6 +19,7 @@ void NameApplication()
     // Docks on Wayland and X11 match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(design::AppId));
     QGuiApplication::setWindowIcon(design::RingIcon());
+    toolkit::installTranslations(QStringLiteral("zindlets"), QStringLiteral(":/i18n"));
 }
 
 namespace {

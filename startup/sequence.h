@@ -11,8 +11,8 @@ namespace startup {
 // The splash window while it exists, else null; at most one is made in a run.
 extern TSplash* Splash;
 
-// Names the application as its program file, for the title of its boxes, and tells the desktop
-// which entry and icon are its own.
+// Names the application as its program file, for the title of its boxes, tells the desktop
+// which entry and icon are its own, and puts its texts in the player's language.
 void NameApplication();
 
 // The start-up sequence up to the event loop: the splash window for two seconds, then the

@@ -1,5 +1,6 @@
 #include "toolkit/captionbutton.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
 
@@ -54,7 +55,8 @@ void CaptionButton::paintEvent(QPaintEvent* event)
 }
 
 CloseButton::CloseButton(QWidget* parent)
-    : CaptionButton(tr("&Close"), parent)
+    // The stock caption, in Qt's own translations for the desktop's language.
+    : CaptionButton(QCoreApplication::translate("QGnomeTheme", "&Close"), parent)
 {
     setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });

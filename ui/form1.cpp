@@ -79,14 +79,14 @@ void TForm1::BitBtn52Click(QObject*)
 {
     // The panel's own visible flag: the window itself may not be shown yet.
     if (!Panel51->isHidden()) {
-        BitBtn52->setText(QStringLiteral("HELP"));
+        BitBtn52->setText(tr("HELP"));
         BitBtn51->setEnabled(true);
         RadioGroup1->setEnabled(true);
         Panel51->hide();
         if (UndoState == QLatin1String("on"))
             BitBtn50->setEnabled(true);
     } else {
-        BitBtn52->setText(QStringLiteral("PLAY"));
+        BitBtn52->setText(tr("PLAY"));
         BitBtn51->setEnabled(false);
         RadioGroup1->setEnabled(false);
         BitBtn50->setEnabled(false);
@@ -97,11 +97,11 @@ void TForm1::BitBtn52Click(QObject*)
 void TForm1::Label4Click(QObject*)
 {
     if (!toolkit::shellOpen(QUrl(design::ForumAddress())))
-        throw toolkit::Error("Can't open link");
+        throw toolkit::Error(tr("Can't open link").toStdString());
 }
 
 void TForm1::ShowMoveCount()
 {
     Label1->setCaption(QString::number(MoveCount));
-    Label1->setAccessibleName(QStringLiteral("Moves: %1").arg(MoveCount));
+    Label1->setAccessibleName(tr("Moves: %1").arg(MoveCount));
 }

@@ -5,6 +5,7 @@
 #include "toolkit/captionbutton.h"
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
+#include "toolkit/language.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/place.h"
 #include "toolkit/radiogroup.h"
@@ -64,10 +65,10 @@ toolkit::Label* newLabel(
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 
-// The help document's RTF source, one line of it per line of text.
+// The help document's RTF source in the player's language, one line of it per line of text.
 QString HelpSource()
 {
-    QFile file(QStringLiteral(":/help.rtf"));
+    QFile file(toolkit::localisedFile(QStringLiteral(":/help"), QStringLiteral(".rtf")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString source = QString::fromLatin1(file.readAll());
@@ -129,14 +130,12 @@ void TForm1::CreateSidePanel()
         this, QStringLiteral("Panel50"), toolkit::Border::Sunken, Bevel::Raised, Bevel::Lowered, 3, 3);
     place(Panel50, 428, 0, 117, 433);
 
-    BitBtn52 = newButton(Panel50, QStringLiteral("BitBtn52"), QStringLiteral("PLAY"),
-        designFont(SansSerif, 11, Bold), design::Purple);
+    BitBtn52 = newButton(
+        Panel50, QStringLiteral("BitBtn52"), tr("PLAY"), designFont(SansSerif, 11, Bold), design::Purple);
     place(BitBtn52, 16, 16, 81, 25);
 
-    RadioGroup1 = new toolkit::RadioGroup(QStringLiteral("  Difficulty  "),
-        { QStringLiteral("Easy"), QStringLiteral("Level 1"), QStringLiteral("Level 2"),
-            QStringLiteral("Level 3"), QStringLiteral("Hell !!!") },
-        Panel50);
+    RadioGroup1 = new toolkit::RadioGroup(tr("  Difficulty  "),
+        { tr("Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3"), tr("Hell !!!") }, Panel50);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setFont(designFont(SansSerif, 11, Bold));
     RadioGroup1->setTextColor(design::Aqua);
@@ -144,17 +143,17 @@ void TForm1::CreateSidePanel()
     RadioGroup1->setItemIndex(0);
     place(RadioGroup1, 14, 48, 83, 121);
 
-    BitBtn51 = newButton(Panel50, QStringLiteral("BitBtn51"), QStringLiteral("New Game"),
-        designFont(SansSerif, 11, Bold), design::Blue);
+    BitBtn51 = newButton(
+        Panel50, QStringLiteral("BitBtn51"), tr("New Game"), designFont(SansSerif, 11, Bold), design::Blue);
     place(BitBtn51, 14, 168, 83, 25);
 
-    BitBtn50 = newButton(Panel50, QStringLiteral("BitBtn50"), QStringLiteral("Undo"),
-        designFont(SansSerif, 13, Bold), design::Red);
+    BitBtn50 = newButton(
+        Panel50, QStringLiteral("BitBtn50"), tr("Undo"), designFont(SansSerif, 13, Bold), design::Red);
     place(BitBtn50, 28, 208, 57, 17);
     BitBtn50->setEnabled(false);
 
-    Label2 = newLabel(Panel50, QStringLiteral("Label2"), QStringLiteral("Moves"),
-        designFont(SansSerif, 13, Bold), design::Navy);
+    Label2 = newLabel(
+        Panel50, QStringLiteral("Label2"), tr("Moves"), designFont(SansSerif, 13, Bold), design::Navy);
     place(Label2, 16, 232, 47, 16);
 
     Label1 = newLabel(
@@ -162,8 +161,8 @@ void TForm1::CreateSidePanel()
     place(Label1, 64, 232, 9, 16);
     Label1->setAutoSize(true);
 
-    Label5 = newLabel(Panel50, QStringLiteral("Label5"), QStringLiteral(" Visit us at:"),
-        designFont(SansSerif, 13, Bold), design::Aqua);
+    Label5 = newLabel(Panel50, QStringLiteral("Label5"), tr(" Visit us at:"), designFont(SansSerif, 13, Bold),
+        design::Aqua);
     place(Label5, 16, 296, 76, 16);
 
     Label4 = newLabel(Panel50, QStringLiteral("Label4"), QLatin1String(design::MakerAddress),
@@ -171,10 +170,12 @@ void TForm1::CreateSidePanel()
     place(Label4, 13, 312, 86, 16);
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setLink();
-    Label4->setToolTip(QStringLiteral("Please Click Here"));
+    Label4->setToolTip(tr("Please Click Here"));
 
     CloseButton = new toolkit::CloseButton(Panel50);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    // Qt's stock caption in some languages (German "Schließen") is wider than the button.
+    CloseButton->setText(tr("&Close"));
     CloseButton->setFont(designFont(SansSerif, 13, Bold));
     CloseButton->setCaptionColor(design::Red);
     place(CloseButton, 20, 392, 73, 25);

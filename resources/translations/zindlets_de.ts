@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../../game/moves.cpp" line="23"/>
+        <source>To move click on a Zindlet surrounding the black X Tile</source>
+        <translation>Zum Ziehen klicke auf einen Zindlet neben dem schwarzen X-Stein</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="24"/>
+        <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
+        <translation>* Herzlichen Glückwunsch *<byte value="xd"/>         Stufe Leicht<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 1</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="25"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
+        <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 1<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 2</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="26"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
+        <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 2<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 3</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="27"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
+        <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 3<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>Versuche jetzt die HÖLLE!!!</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="29"/>
+        <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
+        <translation>* HERZLICHEN GLÜCKWUNSCH *<byte value="xd"/>       ** HÖLLENSTUFE **<byte value="xd"/>        Spiel geschafft<byte value="xd"/>   <byte value="xd"/>   Schaffst du es noch einmal<byte value="xd"/>          mit weniger Zügen?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="25"/>
+        <source>red tile</source>
+        <translation>Stein in Rot</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="25"/>
+        <source>a red square</source>
+        <translation>einem Feld in Rot</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="26"/>
+        <source>yellow tile</source>
+        <translation>Stein in Gelb</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="26"/>
+        <source>a yellow square</source>
+        <translation>einem Feld in Gelb</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <source>aqua tile</source>
+        <translation>Stein in Aqua</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <source>an aqua square</source>
+        <translation>einem Feld in Aqua</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="28"/>
+        <source>green tile</source>
+        <translation>Stein in Grün</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="28"/>
+        <source>a green square</source>
+        <translation>einem Feld in Grün</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="29"/>
+        <source>blue tile</source>
+        <translation>Stein in Blau</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="29"/>
+        <source>a blue square</source>
+        <translation>einem Feld in Blau</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <source>purple tile</source>
+        <translation>Stein in Lila</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <source>a purple square</source>
+        <translation>einem Feld in Lila</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="31"/>
+        <source>fuchsia tile</source>
+        <translation>Stein in Fuchsia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="31"/>
+        <source>a fuchsia square</source>
+        <translation>einem Feld in Fuchsia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="32"/>
+        <source>X tile</source>
+        <translation>X-Stein</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="32"/>
+        <source>a black square</source>
+        <translation>einem Feld in Schwarz</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="47"/>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="48"/>
+        <source>Game controls</source>
+        <translation>Spielsteuerung</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="49"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="50"/>
+        <source>Help header</source>
+        <translation>Kopf der Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="51"/>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="52"/>
+        <source>Switches between the board and the help page</source>
+        <translation>Wechselt zwischen Spielbrett und Hilfeseite</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="53"/>
+        <source>Deals a new game</source>
+        <translation>Teilt ein neues Spiel aus</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="54"/>
+        <source>Takes back the last move</source>
+        <translation>Nimmt den letzten Zug zurück</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="55"/>
+        <location filename="../../ui/form1.cpp" line="106"/>
+        <source>Moves: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="56"/>
+        <source>Web link: %1</source>
+        <translation>Weblink: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="57"/>
+        <source>Opens the maker&apos;s forum page</source>
+        <translation>Öffnet die Forumsseite der Macher</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="58"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="59"/>
+        <source>Ends the game</source>
+        <translation>Beendet das Spiel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="60"/>
+        <location filename="../../ui/access.cpp" line="61"/>
+        <source>Zindlets rings</source>
+        <translation>Zindlets-Ringe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="62"/>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="63"/>
+        <source>Help source</source>
+        <translation>Quelle der Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="65"/>
+        <source>Square at row %1, column %2</source>
+        <translation>Feld in Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="72"/>
+        <source>row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="76"/>
+        <source>uncoloured tile</source>
+        <translation>farbloser Stein</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="77"/>
+        <source>an uncoloured square</source>
+        <translation>einem farblosen Feld</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="79"/>
+        <source>%1: %2 on %3</source>
+        <translation>%1: %2 auf %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="80"/>
+        <source>The %1 at %2 stands on %3.</source>
+        <translation>Der %1 in %2 steht auf %3.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="82"/>
+        <source> Move it with the arrow keys, or by playing a tile next to it.</source>
+        <translation> Zieh ihn mit den Pfeiltasten oder mit einem Stein neben ihm.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="84"/>
+        <source>, locked</source>
+        <translation>, gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="85"/>
+        <source> It is locked on its own colour.</source>
+        <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="82"/>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="89"/>
+        <location filename="../../ui/layout.cpp" line="133"/>
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="100"/>
+        <source>Can&apos;t open link</source>
+        <translation>Der Link lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/helppanel.cpp" line="24"/>
+        <source>The help text could not be read: %1</source>
+        <translation>Der Hilfetext ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="137"/>
+        <source>  Difficulty  </source>
+        <translation>  Niveau  </translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Hell !!!</source>
+        <translation>Hölle !!!</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="147"/>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="151"/>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="156"/>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="165"/>
+        <source> Visit us at:</source>
+        <translation> Webseite:</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="174"/>
+        <source>Please Click Here</source>
+        <translation>Bitte hier klicken</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="179"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Ende</translation>
+    </message>
+</context>
+</TS>

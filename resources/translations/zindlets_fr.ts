@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../../game/moves.cpp" line="23"/>
+        <source>To move click on a Zindlet surrounding the black X Tile</source>
+        <translation>Pour jouer, cliquez sur un Zindlet autour de la tuile X noire</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="24"/>
+        <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
+        <translation>*  Félicitations  *<byte value="xd"/>     Niveau Facile<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 1</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="25"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
+        <translation>*  Félicitations  *<byte value="xd"/>        Niveau 1<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 2</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="26"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
+        <translation>*  Félicitations  *<byte value="xd"/>        Niveau 2<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 3</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="27"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
+        <translation>*  Félicitations  *<byte value="xd"/>        Niveau 3<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/>Essayez l&apos;ENFER !!!</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="29"/>
+        <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
+        <translation>*  FÉLICITATIONS  *<byte value="xd"/>     ** NIVEAU ENFER **<byte value="xd"/>       Partie terminée<byte value="xd"/>   <byte value="xd"/>   Saurez-vous la refaire<byte value="xd"/>   en moins de coups ?</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="25"/>
+        <source>red tile</source>
+        <translation>tuile rouge</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="25"/>
+        <source>a red square</source>
+        <translation>une case rouge</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="26"/>
+        <source>yellow tile</source>
+        <translation>tuile jaune</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="26"/>
+        <source>a yellow square</source>
+        <translation>une case jaune</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <source>aqua tile</source>
+        <translation>tuile aqua</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <source>an aqua square</source>
+        <translation>une case aqua</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="28"/>
+        <source>green tile</source>
+        <translation>tuile verte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="28"/>
+        <source>a green square</source>
+        <translation>une case verte</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="29"/>
+        <source>blue tile</source>
+        <translation>tuile bleue</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="29"/>
+        <source>a blue square</source>
+        <translation>une case bleue</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <source>purple tile</source>
+        <translation>tuile violette</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <source>a purple square</source>
+        <translation>une case violette</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="31"/>
+        <source>fuchsia tile</source>
+        <translation>tuile fuchsia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="31"/>
+        <source>a fuchsia square</source>
+        <translation>une case fuchsia</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="32"/>
+        <source>X tile</source>
+        <translation>tuile X</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="32"/>
+        <source>a black square</source>
+        <translation>une case noire</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="47"/>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="48"/>
+        <source>Game controls</source>
+        <translation>Commandes du jeu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="49"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="50"/>
+        <source>Help header</source>
+        <translation>En-tête de l&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="51"/>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="52"/>
+        <source>Switches between the board and the help page</source>
+        <translation>Passe du plateau à la page d&apos;aide et inversement</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="53"/>
+        <source>Deals a new game</source>
+        <translation>Distribue une nouvelle partie</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="54"/>
+        <source>Takes back the last move</source>
+        <translation>Annule le dernier coup</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="55"/>
+        <location filename="../../ui/form1.cpp" line="106"/>
+        <source>Moves: %1</source>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="56"/>
+        <source>Web link: %1</source>
+        <translation>Lien web : %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="57"/>
+        <source>Opens the maker&apos;s forum page</source>
+        <translation>Ouvre la page du forum des auteurs</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="58"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="59"/>
+        <source>Ends the game</source>
+        <translation>Quitte le jeu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="60"/>
+        <location filename="../../ui/access.cpp" line="61"/>
+        <source>Zindlets rings</source>
+        <translation>Anneaux de Zindlets</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="62"/>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="63"/>
+        <source>Help source</source>
+        <translation>Source de l&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="65"/>
+        <source>Square at row %1, column %2</source>
+        <translation>Case en rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="72"/>
+        <source>row %1, column %2</source>
+        <translation>rangée %1, colonne %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="76"/>
+        <source>uncoloured tile</source>
+        <translation>tuile sans couleur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="77"/>
+        <source>an uncoloured square</source>
+        <translation>une case sans couleur</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="79"/>
+        <source>%1: %2 on %3</source>
+        <translation>%1 : %2 sur %3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="80"/>
+        <source>The %1 at %2 stands on %3.</source>
+        <translation>La %1 en %2 est sur %3.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="82"/>
+        <source> Move it with the arrow keys, or by playing a tile next to it.</source>
+        <translation> Déplacez-la avec les flèches, ou en jouant une tuile voisine.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="84"/>
+        <source>, locked</source>
+        <translation>, bloquée</translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="85"/>
+        <source> It is locked on its own colour.</source>
+        <translation> Elle est bloquée sur sa propre couleur.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="82"/>
+        <source>HELP</source>
+        <translation>AIDE</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="89"/>
+        <location filename="../../ui/layout.cpp" line="133"/>
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="100"/>
+        <source>Can&apos;t open link</source>
+        <translation>Impossible d&apos;ouvrir le lien</translation>
+    </message>
+    <message>
+        <location filename="../../ui/helppanel.cpp" line="24"/>
+        <source>The help text could not be read: %1</source>
+        <translation>Le texte d&apos;aide n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="137"/>
+        <source>  Difficulty  </source>
+        <translation>  Difficulté  </translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Level 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>Hell !!!</source>
+        <translation>Enfer !!!</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="147"/>
+        <source>New Game</source>
+        <translation>Nouveau jeu</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="151"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="156"/>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="165"/>
+        <source> Visit us at:</source>
+        <translation> Notre site :</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="174"/>
+        <source>Please Click Here</source>
+        <translation>Cliquez ici</translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="179"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,169 @@
+// The game in the player's language: run once per language, with LANGUAGE set to it and
+// ZINDLETS_EXPECTED naming it ("de", "fr", or "C" for the texts as designed).
+#include "support/board.h"
+#include "support/boxes.h"
+#include "support/testmain.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/label.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/rtfreader.h"
+#include "ui/form1.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+// The text for the language this run expects.
+QString expected(const char* c, const char* de, const char* fr)
+{
+    const QByteArray language = qgetenv("ZINDLETS_EXPECTED");
+    if (language == "de")
+        return QString::fromUtf8(de);
+    if (language == "fr")
+        return QString::fromUtf8(fr);
+    if (language != "C")
+        qFatal("ZINDLETS_EXPECTED is \"%s\": de, fr or C, please", language.constData());
+    return QString::fromUtf8(c);
+}
+
+} // namespace
+
+class tst_language : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windowTexts_data();
+    void windowTexts();
+    void boxesSpeakTheLanguage();
+    void helpDocumentIsTheLanguagesOwn();
+    void everyHelpDocumentReads_data();
+    void everyHelpDocumentReads();
+    void qtsOwnTextsToo();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void tst_language::init()
+{
+    form = shownWindow();
+}
+
+void tst_language::cleanup()
+{
+    form.reset();
+}
+
+void tst_language::windowTexts_data()
+{
+    QTest::addColumn<QString>(
+        "control"); // an object name, "RadioGroup1.N" for its item N, or "" for the window
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("PLAY/HELP") << "BitBtn52" << QByteArray("text") << expected("HELP", "HILFE", "AIDE");
+    QTest::newRow("difficulty") << "RadioGroup1" << QByteArray("title")
+                                << expected("  Difficulty  ", "  Niveau  ", "  Difficulté  ");
+    QTest::newRow("easy") << "RadioGroup1.0" << QByteArray("text") << expected("Easy", "Leicht", "Facile");
+    QTest::newRow("level 3") << "RadioGroup1.3" << QByteArray("text")
+                             << expected("Level 3", "Stufe 3", "Niveau 3");
+    QTest::newRow("hell") << "RadioGroup1.4" << QByteArray("text")
+                          << expected("Hell !!!", "Hölle !!!", "Enfer !!!");
+    QTest::newRow("new game") << "BitBtn51" << QByteArray("text")
+                              << expected("New Game", "Neues Spiel", "Nouveau jeu");
+    QTest::newRow("undo") << "BitBtn50" << QByteArray("text") << expected("Undo", "Zurück", "Annuler");
+    QTest::newRow("moves") << "Label2" << QByteArray("text") << expected("Moves", "Züge", "Coups");
+    QTest::newRow("visit us") << "Label5" << QByteArray("text")
+                              << expected(" Visit us at:", " Webseite:", " Notre site :");
+    QTest::newRow("link tip") << "Label4" << QByteArray("toolTip")
+                              << expected("Please Click Here", "Bitte hier klicken", "Cliquez ici");
+    QTest::newRow("close") << "CloseButton" << QByteArray("text") << expected("&Close", "&Ende", "&Fermer");
+    QTest::newRow("title") << "" << QByteArray("windowTitle") << QStringLiteral("Zindlets");
+    QTest::newRow("counter") << "Label1" << QByteArray("accessibleName")
+                             << expected("Moves: 0", "Züge: 0", "Coups : 0");
+    QTest::newRow("tile") << "BitBtn1" << QByteArray("accessibleName")
+                          << expected("row 1, column 1: red tile on a red square",
+                                 "Reihe 1, Spalte 1: Stein in Rot auf einem Feld in Rot",
+                                 "rangée 1, colonne 1 : tuile rouge sur une case rouge");
+}
+
+void tst_language::windowTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, text);
+    // The solved board, so that the tile's name is known.
+    {
+        UnshuffledDraws unshuffled;
+        form = shownWindow();
+    }
+    QObject* object = form.get();
+    if (control.startsWith(QLatin1String("RadioGroup1.")))
+        object = form->RadioGroup1->item(control.section(QLatin1Char('.'), 1).toInt());
+    else if (!control.isEmpty())
+        object = form->findChild<QObject*>(control);
+    QVERIFY(object);
+    QCOMPARE(object->property(property.constData()).toString(), text);
+}
+
+void tst_language::boxesSpeakTheLanguage()
+{
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton); // back to the help
+    QCOMPARE(form->BitBtn52->text(), expected("PLAY", "SPIELEN", "JOUER"));
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+
+    putBoard(*form, Solved, OneFromSolved);
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton); // far from the X on 24
+    QTest::mouseClick(form->BitBtn(Unit1::Centre), Qt::LeftButton); // the winning move
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[0].text,
+        expected("To move click on a Zindlet surrounding the black X Tile",
+            "Zum Ziehen klicke auf einen Zindlet neben dem schwarzen X-Stein",
+            "Pour jouer, cliquez sur un Zindlet autour de la tuile X noire"));
+    QCOMPARE(answerer.seen[1].text.section(QLatin1Char('\r'), 0, 1),
+        expected("* Congratulations *\r      Easy Level", "* Herzlichen Glückwunsch *\r         Stufe Leicht",
+            "*  Félicitations  *\r     Niveau Facile"));
+}
+
+void tst_language::helpDocumentIsTheLanguagesOwn()
+{
+    const QString help = form->RichEdit1->toPlainText();
+    QVERIFY(help.startsWith(QStringLiteral("Zindlets 2010")));
+    QVERIFY2(
+        help.contains(expected("How to play Zindlets", "So spielt man Zindlets", "Comment jouer à Zindlets")),
+        qPrintable(help.left(200)));
+    QVERIFY(help.contains(expected(
+        "Have fun, and good luck!", "Viel Spaß und viel Glück!", "Amusez-vous bien, et bonne chance !")));
+}
+
+void tst_language::everyHelpDocumentReads_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QStringLiteral(":/help.rtf");
+    QTest::newRow("German") << QStringLiteral(":/help.de.rtf");
+    QTest::newRow("French") << QStringLiteral(":/help.fr.rtf");
+}
+
+void tst_language::everyHelpDocumentReads()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QTextEdit viewer;
+    toolkit::RtfError error;
+    QVERIFY2(toolkit::loadRtf(viewer, source, &error), qPrintable(error.message));
+    QVERIFY(viewer.toPlainText().contains(QStringLiteral("Zindlets")));
+}
+
+// Qt's stock texts come from Qt's own translations: the help viewer's menu here.
+void tst_language::qtsOwnTextsToo()
+{
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+        expected("&Copy", "&Kopieren", "Cop&ier"));
+}
+
+ZINDLETS_TEST_MAIN(tst_language)
+#include "tst_language.moc"

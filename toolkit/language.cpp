@@ -1,0 +1,49 @@
+#include "toolkit/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace toolkit {
+
+QStringList userLanguages()
+{
+    QStringList languages;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        const QString language = tag.section(QLatin1Char('-'), 0, 0).toLower();
+        if (language != QLatin1String("c") && !language.isEmpty() && !languages.contains(language))
+            languages << language;
+    }
+    return languages;
+}
+
+void installTranslations(const QString& name, const QString& folder)
+{
+    for (const QString& language : userLanguages()) {
+        auto own = std::make_unique<QTranslator>();
+        if (!own->load(QStringLiteral("%1/%2_%3.qm").arg(folder, name, language)))
+            continue;
+        // Qt's own texts may be missing (its translations are a package of their own): the
+        // program's are enough to play.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(
+                QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt.release());
+        QCoreApplication::installTranslator(own.release());
+        return;
+    }
+}
+
+QString localisedFile(const QString& base, const QString& suffix)
+{
+    for (const QString& language : userLanguages()) {
+        const QString file = QStringLiteral("%1.%2%3").arg(base, language, suffix);
+        if (QFile::exists(file))
+            return file;
+    }
+    return base + suffix;
+}
+
+} // namespace toolkit
