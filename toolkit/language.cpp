@@ -39,7 +39,7 @@ void installTranslations(const QString& name, const QString& folder)
 QString localisedFile(const QString& base, const QString& suffix)
 {
     for (const QString& language : userLanguages()) {
-        const QString file = QStringLiteral("%1.%2%3").arg(base, language, suffix);
+        QString file = QStringLiteral("%1.%2%3").arg(base, language, suffix);
         if (QFile::exists(file))
             return file;
     }
