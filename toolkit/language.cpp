@@ -21,6 +21,8 @@ QStringList userLanguages()
 
 void installTranslations(const QString& name, const QString& folder)
 {
+    // The translators live as long as the application object that owns them.
+    QCoreApplication* app = QCoreApplication::instance();
     for (const QString& language : userLanguages()) {
         auto own = std::make_unique<QTranslator>();
         if (!own->load(QStringLiteral("%1/%2_%3.qm").arg(folder, name, language)))
@@ -29,8 +31,11 @@ void installTranslations(const QString& name, const QString& folder)
         // program's are enough to play.
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(
-                QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            qt->setParent(app);
             QCoreApplication::installTranslator(qt.release());
+        }
+        own->setParent(app);
         QCoreApplication::installTranslator(own.release());
         return;
     }
