@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -58,7 +60,6 @@ void paintMark(QPainter& painter, Mark mark, const QRectF& box, const QColor& fi
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = outline(mark, box);
     // Strokes in proportion to the mark, so that it reads the same at every size.
     const qreal line = std::max(1.0, box.width() / 6);
     if (mark == Mark::Plus || mark == Mark::Cross) {
@@ -67,6 +68,7 @@ void paintMark(QPainter& painter, Mark mark, const QRectF& box, const QColor& fi
         painter.strokePath(lines, QPen(edge, line * 3, Qt::SolidLine, Qt::SquareCap));
         painter.strokePath(lines, QPen(fill, line, Qt::SolidLine, Qt::SquareCap));
     } else {
+        const QPainterPath path = outline(mark, box);
         painter.fillPath(path, fill);
         painter.strokePath(path, QPen(edge, line / 2 + 0.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     }
