@@ -49,6 +49,8 @@ private:
 
 void tst_language::init()
 {
+    // The solved board, so that the tiles' names are known.
+    UnshuffledDraws unshuffled;
     form = shownWindow();
 }
 
@@ -94,11 +96,6 @@ void tst_language::windowTexts()
     QFETCH(QString, control);
     QFETCH(QByteArray, property);
     QFETCH(QString, text);
-    // The solved board, so that the tile's name is known.
-    {
-        UnshuffledDraws unshuffled;
-        form = shownWindow();
-    }
     QObject* object = form.get();
     if (control.startsWith(QLatin1String("RadioGroup1.")))
         object = form->RadioGroup1->item(control.section(QLatin1Char('.'), 1).toInt());

@@ -64,7 +64,11 @@ private:
 
 void tst_symbols::init()
 {
-    form = shownWindow();
+    // Dealt unshuffled, so that a later deal under the same draws is the solved board again.
+    {
+        UnshuffledDraws unshuffled;
+        form = shownWindow();
+    }
     putBoard(*form, Solved, Solved);
 }
 
@@ -125,8 +129,6 @@ void tst_symbols::lockedTileKeepsItsMarkGreyed()
     // On Hell every tile on its colour locks: the solved deal locks them all.
     {
         UnshuffledDraws unshuffled;
-        form = shownWindow();
-        form->ShowSymbols(true);
         QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     }
     QVERIFY(!form->BitBtn(1)->isEnabled());

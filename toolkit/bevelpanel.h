@@ -29,7 +29,6 @@ public:
     // With a mark function the panel draws its colour's mark in each of the boxes, in black or
     // white, whichever stands out from the colour; with none (nullptr, as built) it draws none.
     void setMarks(MarkFor markFor, const QList<QRect>& boxes);
-    MarkFor marks() const { return m_markFor; }
 
     Bevel bevelOuter() const { return m_outer; }
     Bevel bevelInner() const { return m_inner; }

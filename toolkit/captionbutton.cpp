@@ -1,6 +1,5 @@
 #include "toolkit/captionbutton.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
 
@@ -55,8 +54,7 @@ void CaptionButton::paintEvent(QPaintEvent* event)
 }
 
 CloseButton::CloseButton(QWidget* parent)
-    // The stock caption, in Qt's own translations for the desktop's language.
-    : CaptionButton(QCoreApplication::translate("QGnomeTheme", "&Close"), parent)
+    : CaptionButton(tr("&Close"), parent)
 {
     setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });

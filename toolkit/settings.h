@@ -25,8 +25,6 @@ public:
     // Writes the value at once; false, with the warning, when the file cannot be written.
     bool setBoolValue(const QString& key, bool value);
 
-    QString path() const { return m_path; }
-
     // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf.
     static QString userPath();
 
