@@ -20,8 +20,11 @@ run "$game" --no-such-option
 [ "$rc" -eq 2 ] && [ "$(sed -n 1p <<<"$err")" = "zindlets: Unknown option 'no-such-option'." ] \
     && grep -q "Try 'zindlets --help'" <<<"$err" || fail "unknown option: status $rc, said: $err"
 run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$game"
-[ "$rc" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q '^zindlets: cannot open a display' <<<"$err" \
+[ "$rc" -eq 1 ] && [ "$err" = "zindlets: cannot open a display: could not connect to display: none is set (DISPLAY is empty)" ] \
     || fail "no display: status $rc, said: $err"
+run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_RUNTIME_DIR="$work" "$game"
+[ "$rc" -eq 1 ] && [ "$err" = "zindlets: cannot open a display: could not connect to display :97" ] \
+    || fail "unreachable display: status $rc, said: $err"
 
 # One game per runtime folder. The game's socket file appears once it listens, as a new file
 # in place of one left behind (its inode may be the old one's again, its time is not).

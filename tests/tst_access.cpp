@@ -2,13 +2,16 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
+#include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
 #include "ui/form1.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -74,6 +77,8 @@ private slots:
     void namesFollowMovesUndoAndDeals();
     void lockedTilesSaySo();
     void boxesAreReadOut();
+    void rolesHoldForAScreenReaderThatStartsLate();
+    void helpPageCoversTheBoard();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -200,6 +205,50 @@ void tst_access::boxesAreReadOut()
     for (const Sent& e : events)
         alerted |= e.type == QAccessible::Alert && e.fromBox;
     QVERIFY(alerted);
+}
+
+void tst_access::rolesHoldForAScreenReaderThatStartsLate()
+{
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    form.reset();
+    bridge->setActive(false);
+    form = shownWindow();
+    bridge->setActive(true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->Label4);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QVERIFY(link->actionInterface()
+        && link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // A tile is a button that the screen reader can press: the X's neighbour above takes the X.
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(form->BitBtn(18));
+    QCOMPARE(tile->role(), QAccessible::Button);
+    tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Unit1::XTileNo, Position(18));
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
+}
+
+void tst_access::helpPageCoversTheBoard()
+{
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(form->BitBtn(1));
+    QAccessibleInterface* square = QAccessible::queryAccessibleInterface(form->Panel(49));
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(form->RichEdit1);
+    QVERIFY(!tile->state().offscreen && !tile->state().invisible && !square->state().offscreen);
+    QVERIFY(help->state().invisible);
+
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(tile->state().offscreen && square->state().offscreen);
+    QVERIFY(!help->state().invisible && !help->state().offscreen);
+    QVERIFY(eventCount(form->BitBtn(1), QAccessible::StateChanged) >= 1);
+    // Covered is not gone: the tiles keep their names, take clicks and keep their keyboard places.
+    QVERIFY(!tile->state().disabled && !tile->text(QAccessible::Name).isEmpty());
+
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!tile->state().offscreen && !square->state().offscreen);
+    QCOMPARE(eventCount(form->BitBtn(1), QAccessible::StateChanged), 2);
+
+    // The help document's source is never shown and not for editing.
+    QAccessibleInterface* source = QAccessible::queryAccessibleInterface(form->Memo1);
+    QVERIFY(source->state().invisible && source->state().readOnly && !source->state().editable);
 }
 
 ZINDLETS_TEST_MAIN(tst_access)

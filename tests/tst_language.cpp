@@ -9,6 +9,7 @@
 #include "toolkit/rtfreader.h"
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -37,6 +38,7 @@ private slots:
     void cleanup();
     void windowTexts_data();
     void windowTexts();
+    void closeIsReadAsItReads();
     void boxesSpeakTheLanguage();
     void helpDocumentIsTheLanguagesOwn();
     void everyHelpDocumentReads_data();
@@ -82,6 +84,11 @@ void tst_language::windowTexts_data()
     QTest::newRow("link tip") << "Label4" << QByteArray("toolTip")
                               << expected("Please Click Here", "Bitte hier klicken", "Cliquez ici");
     QTest::newRow("close") << "CloseButton" << QByteArray("text") << expected("&Close", "&Ende", "&Fermer");
+    QTest::newRow("new game tip") << "BitBtn51" << QByteArray("toolTip")
+                                  << expected(
+                                         "New Game (Ctrl+N)", "Neues Spiel (Strg+N)", "Nouveau jeu (Ctrl+N)");
+    QTest::newRow("close tip") << "CloseButton" << QByteArray("toolTip")
+                               << expected("Close (Ctrl+Q)", "Ende (Strg+Q)", "Fermer (Ctrl+Q)");
     QTest::newRow("title") << "" << QByteArray("windowTitle") << QStringLiteral("Zindlets");
     QTest::newRow("counter") << "Label1" << QByteArray("accessibleName")
                              << expected("Moves: 0", "Züge: 0", "Coups : 0");
@@ -103,6 +110,12 @@ void tst_language::windowTexts()
         object = form->findChild<QObject*>(control);
     QVERIFY(object);
     QCOMPARE(object->property(property.constData()).toString(), text);
+}
+
+void tst_language::closeIsReadAsItReads()
+{
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->CloseButton)->text(QAccessible::Name),
+        expected("Close", "Ende", "Fermer"));
 }
 
 void tst_language::boxesSpeakTheLanguage()

@@ -1,18 +1,37 @@
 #include "toolkit/accessible.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace toolkit {
 
 namespace {
     constexpr const char* roleProperty = "zindletsAccessibleRole";
+    constexpr const char* coverProperty = "zindletsAccessibleCover";
+    constexpr const char* watchProperty = "zindletsAccessibleCoverWatch";
+
+    const QWidget* coverOf(const QWidget* widget)
+    {
+        return qobject_cast<const QWidget*>(widget->property(coverProperty).value<QObject*>());
+    }
 
     class RoleAccessible : public QAccessibleWidget {
     public:
         RoleAccessible(QWidget* widget, QAccessible::Role role)
             : QAccessibleWidget(widget, role)
         {
+        }
+
+        QAccessible::State state() const override
+        {
+            QAccessible::State state = QAccessibleWidget::state();
+            // Under a visible cover a sighted player cannot see it: neither should a screen reader.
+            if (const QWidget* cover = coverOf(widget()); cover && cover->isVisible())
+                state.offscreen = true;
+            return state;
         }
 
         QStringList actionNames() const override
@@ -25,10 +44,14 @@ namespace {
 
         void doAction(const QString& action) override
         {
-            if (action == pressAction() && pressable())
-                QMetaObject::invokeMethod(widget(), "clicked");
-            else
+            if (action != pressAction() || !pressable())
                 QAccessibleWidget::doAction(action);
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget()))
+                button->click();
+            else
+                // A clickable widget of ours that is no button declares clicked() as a signal
+                // and has no click() slot to call, so the signal is raised by its name.
+                QMetaObject::invokeMethod(widget(), "clicked");
         }
 
     private:
@@ -46,19 +69,55 @@ namespace {
         const QVariant role = widget->property(roleProperty);
         return role.isValid() ? new RoleAccessible(widget, QAccessible::Role(role.toInt())) : nullptr;
     }
+
+    // Tells screen readers that what a cover lies over stops or starts showing with it.
+    class CoverWatch : public QObject {
+    public:
+        explicit CoverWatch(QWidget* cover)
+            : QObject(cover)
+        {
+            cover->installEventFilter(this);
+        }
+
+        QList<QPointer<QWidget>> covered;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && QAccessible::isActive()) {
+                QAccessible::State changed;
+                changed.offscreen = true;
+                for (QWidget* widget : std::as_const(covered))
+                    if (widget) {
+                        QAccessibleStateChangeEvent change(widget, changed);
+                        QAccessible::updateAccessibility(&change);
+                    }
+            }
+            return false;
+        }
+    };
 }
 
-void setAccessibleRole(QWidget* widget, QAccessible::Role role)
+void setAccessibleRole(QWidget* widget, QAccessible::Role role, QWidget* cover)
 {
     static const bool installed = (QAccessible::installFactory(withRole), true);
     Q_UNUSED(installed);
     widget->setProperty(roleProperty, int(role));
-    // A screen reader that is on may have asked already: what Qt made then goes, so that the next
-    // question gets the role.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-            made && made->role() != role)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    if (cover) {
+        widget->setProperty(coverProperty, QVariant::fromValue<QObject*>(cover));
+        auto* watch = static_cast<CoverWatch*>(cover->property(watchProperty).value<QObject*>());
+        if (!watch) {
+            watch = new CoverWatch(cover);
+            cover->setProperty(watchProperty, QVariant::fromValue<QObject*>(watch));
+        }
+        watch->covered << widget;
+    }
+    // Qt may have made the widget's interface already, with accessibility off too (it keeps what
+    // it makes while a widget is built), and a screen reader that starts later would be given that
+    // one: what Qt made goes, so that every later question gets this one.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made && (made->role() != role || cover))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -22,6 +23,36 @@ namespace {
     QtMessageHandler previousHandler = nullptr;
     QList<HeldMessage>* held = nullptr;
     QString programName;
+    bool styleNamed = false;
+
+    // Whether the player names a style, as Qt reads one: -style NAME, -style=NAME (with one dash
+    // or two) or QT_STYLE_OVERRIDE.
+    bool namesStyle(int argc, char** argv)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+            return true;
+        for (int i = 1; i < argc; ++i) {
+            QByteArray arg(argv[i]);
+            if (arg.startsWith("--"))
+                arg.remove(0, 1);
+            if ((arg == "-style" && i + 1 < argc) || (arg.startsWith("-style=") && arg.size() > 7))
+                return true;
+        }
+        return false;
+    }
+
+    // Every colour of every group set, so that nothing is left for the desktop's palette to fill in.
+    QPalette wholly(const QPalette& palette)
+    {
+        QPalette whole = palette;
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                whole.setBrush(g, r, palette.brush(g, r));
+            }
+        return whole;
+    }
 
     // While the platform starts, its warnings are held: if it fails, they would only repeat the
     // one line that tells why; if it starts, they are passed on as they came.
@@ -39,6 +70,13 @@ namespace {
                 reason = m.text.section(QLatin1Char('\n'), 0, 0);
                 what = "cannot open a display";
             }
+        // Qt names the display it tried after its words, nothing when none is set.
+        reason = reason.trimmed();
+        if (reason.endsWith(QLatin1String("display"))) {
+            const QString display = qEnvironmentVariable("DISPLAY");
+            reason += display.isEmpty() ? QStringLiteral(": none is set (DISPLAY is empty)")
+                                        : QLatin1Char(' ') + display;
+        }
         std::fprintf(stderr, "%s: %s: %s\n", qPrintable(programName), what, qPrintable(reason));
         std::_Exit(1);
     }
@@ -48,7 +86,11 @@ Application::Application(int& argc, char** argv)
     : QApplication(watchStart(argc, argv), argv)
 {
     endWatch();
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!styleNamed)
+        setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The design's colours are drawn on the style's own light palette, on a dark desktop too; set
+    // whole, it stays when the desktop's palette changes.
+    setPalette(wholly(style()->standardPalette()));
     installFontSubstitutes();
 }
 
@@ -59,6 +101,7 @@ int& Application::watchStart(int& argc, char** argv)
     programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
     if (programName.isEmpty())
         programName = QStringLiteral("zindlets");
+    styleNamed = namesStyle(argc, argv);
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdMessage);
     return argc;

@@ -13,7 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The application object: the classic look on every desktop and the design's fonts. When no
+// The application object: the classic look on every desktop, Fusion unless the player names
+// another style, with that style's light palette whatever the desktop's, and the design's fonts. When no
 // display can be opened it says so in one line on stderr and ends the program with status 1,
 // instead of Qt's abort.
 class Application : public QApplication {

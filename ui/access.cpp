@@ -55,7 +55,6 @@ void TForm1::NameControls()
     Label1->setAccessibleName(tr("Moves: %1").arg(Label1->text()));
     Label4->setAccessibleName(tr("Web link: %1").arg(Label4->text()));
     Label4->setAccessibleDescription(tr("Opens the maker's forum page"));
-    CloseButton->setAccessibleName(tr("Close"));
     CloseButton->setAccessibleDescription(tr("Ends the game"));
     Image1->setAccessibleName(tr("Zindlets rings"));
     Image2->setAccessibleName(tr("Zindlets rings"));

@@ -127,6 +127,7 @@ signals:
 protected:
     // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
     // the window and from its push buttons; controls that use the arrows themselves keep them.
+    // The help page over the board shows no hover hint of the board's.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -75,6 +75,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
         return true;
+    // The board's hint is not the help page's.
+    if (event->type() == QEvent::ToolTip && watched == Panel51)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -83,14 +86,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // keyboard, so no shortcut reaches the window then.
 void TForm1::CreateShortcuts()
 {
-    const std::pair<QKeySequence, QAbstractButton*> shortcuts[] = {
-        { QKeySequence(Qt::CTRL | Qt::Key_N), BitBtn51 },
-        { QKeySequence(Qt::CTRL | Qt::Key_Z), BitBtn50 },
-        { QKeySequence(Qt::Key_F1), BitBtn52 },
-        { QKeySequence(Qt::CTRL | Qt::Key_Q), CloseButton },
+    struct Shortcut {
+        QKeySequence keys;
+        QAbstractButton* control;
+        // What the control's hover hint says, the keys in its place.
+        const char* tip;
     };
-    for (const auto& [keys, target] : shortcuts) {
-        QAbstractButton* control = target; // a lambda cannot take a structured binding in clang 14
+    const Shortcut shortcuts[] = {
+        { QKeySequence(Qt::CTRL | Qt::Key_N), BitBtn51, QT_TR_NOOP("New Game (%1)") },
+        { QKeySequence(Qt::CTRL | Qt::Key_Z), BitBtn50, QT_TR_NOOP("Undo (%1)") },
+        { QKeySequence(Qt::Key_F1), BitBtn52, QT_TR_NOOP("Help page or board (%1)") },
+        { QKeySequence(Qt::CTRL | Qt::Key_Q), CloseButton, QT_TR_NOOP("Close (%1)") },
+    };
+    for (const Shortcut& entry : shortcuts) {
+        const QKeySequence& keys = entry.keys;
+        QAbstractButton* control = entry.control;
+        control->setToolTip(tr(entry.tip).arg(keys.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, control, [control] {
             if (control->isEnabled() && control->isVisible())

@@ -204,6 +204,12 @@ void TForm1::CreateBoard()
     BitBtn(Unit1::Centre)->setText(QStringLiteral("X"));
 
     CreateHelpPanel();
+    // While the help page covers the board, screen readers hear that its squares and tiles are
+    // not showing; they keep their places in the keyboard order.
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        toolkit::setAccessibleRole(Panel(p), QAccessible::Client, Panel51);
+        toolkit::setAccessibleRole(BitBtn(p), QAccessible::Button, Panel51);
+    }
 }
 
 void TForm1::CreateHelpPanel()
@@ -240,6 +246,8 @@ void TForm1::CreateHelpPanel()
     Memo1 = new QPlainTextEdit(Panel51);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Never shown and only read from: screen readers should not take it for a field to edit.
+    Memo1->setReadOnly(true);
     place(Memo1, 8, 352, 377, 41);
     Memo1->hide();
     // Straight into its document: the memo is never shown, so the editor's cursor and selection

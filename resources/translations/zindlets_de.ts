@@ -4,32 +4,32 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../game/moves.cpp" line="23"/>
+        <location filename="../../game/moves.cpp" line="24"/>
         <source>To move click on a Zindlet surrounding the black X Tile</source>
         <translation>Zum Ziehen klicke auf einen Zindlet neben dem schwarzen X-Stein</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="24"/>
+        <location filename="../../game/win.cpp" line="25"/>
         <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>         Stufe Leicht<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 1</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="25"/>
+        <location filename="../../game/win.cpp" line="28"/>
         <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 1<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 2</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="26"/>
+        <location filename="../../game/win.cpp" line="31"/>
         <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 2<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 3</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="27"/>
+        <location filename="../../game/win.cpp" line="34"/>
         <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 3<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>Versuche jetzt die HÖLLE!!!</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="29"/>
+        <location filename="../../game/win.cpp" line="37"/>
         <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
         <translation>* HERZLICHEN GLÜCKWUNSCH *<byte value="xd"/>       ** HÖLLENSTUFE **<byte value="xd"/>        Spiel geschafft<byte value="xd"/>   <byte value="xd"/>   Schaffst du es noch einmal<byte value="xd"/>          mit weniger Zügen?</translation>
     </message>
@@ -171,72 +171,67 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="58"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/access.cpp" line="59"/>
         <source>Ends the game</source>
         <translation>Beendet das Spiel</translation>
     </message>
     <message>
+        <location filename="../../ui/access.cpp" line="59"/>
         <location filename="../../ui/access.cpp" line="60"/>
-        <location filename="../../ui/access.cpp" line="61"/>
         <source>Zindlets rings</source>
         <translation>Zindlets-Ringe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="62"/>
+        <location filename="../../ui/access.cpp" line="61"/>
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="63"/>
+        <location filename="../../ui/access.cpp" line="62"/>
         <source>Help source</source>
         <translation>Quelle der Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="65"/>
+        <location filename="../../ui/access.cpp" line="64"/>
         <source>Square at row %1, column %2</source>
         <translation>Feld in Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="72"/>
+        <location filename="../../ui/access.cpp" line="71"/>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="76"/>
+        <location filename="../../ui/access.cpp" line="75"/>
         <source>uncoloured tile</source>
         <translation>farbloser Stein</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="77"/>
+        <location filename="../../ui/access.cpp" line="76"/>
         <source>an uncoloured square</source>
         <translation>einem farblosen Feld</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="79"/>
+        <location filename="../../ui/access.cpp" line="78"/>
         <source>%1: %2 on %3</source>
         <translation>%1: %2 auf %3</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="80"/>
+        <location filename="../../ui/access.cpp" line="79"/>
         <source>The %1 at %2 stands on %3.</source>
         <translation>Der %1 in %2 steht auf %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="82"/>
+        <location filename="../../ui/access.cpp" line="81"/>
         <source> Move it with the arrow keys, or by playing a tile next to it.</source>
         <translation> Zieh ihn mit den Pfeiltasten oder mit einem Stein neben ihm.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="84"/>
+        <location filename="../../ui/access.cpp" line="83"/>
         <source>, locked</source>
         <translation>, gesperrt</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="85"/>
+        <location filename="../../ui/access.cpp" line="84"/>
         <source> It is locked on its own colour.</source>
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
@@ -247,7 +242,7 @@
     </message>
     <message>
         <location filename="../../ui/form1.cpp" line="89"/>
-        <location filename="../../ui/layout.cpp" line="133"/>
+        <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
@@ -307,19 +302,46 @@
         <translation>Züge</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="165"/>
+        <location filename="../../ui/layout.cpp" line="164"/>
         <source> Visit us at:</source>
         <translation> Webseite:</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="174"/>
+        <location filename="../../ui/layout.cpp" line="173"/>
         <source>Please Click Here</source>
         <translation>Bitte hier klicken</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="179"/>
+        <location filename="../../ui/layout.cpp" line="178"/>
         <source>&amp;Close</source>
         <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="96"/>
+        <source>New Game (%1)</source>
+        <translation>Neues Spiel (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="97"/>
+        <source>Undo (%1)</source>
+        <translation>Zurück (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="98"/>
+        <source>Help page or board (%1)</source>
+        <translation>Hilfeseite oder Spielbrett (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="99"/>
+        <source>Close (%1)</source>
+        <translation>Ende (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/symbols.cpp" line="59"/>
+        <source>Move the X with the arrow keys or the numeric keypad.
+%1 marks each colour with its own symbol.</source>
+        <translation>Bewege das X mit den Pfeiltasten oder dem Ziffernblock.
+%1 kennzeichnet jede Farbe mit einem eigenen Symbol.</translation>
     </message>
 </context>
 </TS>

@@ -4,32 +4,32 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../game/moves.cpp" line="23"/>
+        <location filename="../../game/moves.cpp" line="24"/>
         <source>To move click on a Zindlet surrounding the black X Tile</source>
         <translation>Pour jouer, cliquez sur un Zindlet autour de la tuile X noire</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="24"/>
+        <location filename="../../game/win.cpp" line="25"/>
         <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
         <translation>*  Félicitations  *<byte value="xd"/>     Niveau Facile<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 1</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="25"/>
+        <location filename="../../game/win.cpp" line="28"/>
         <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 1<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 2</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="26"/>
+        <location filename="../../game/win.cpp" line="31"/>
         <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 2<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 3</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="27"/>
+        <location filename="../../game/win.cpp" line="34"/>
         <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 3<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/>Essayez l&apos;ENFER !!!</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="29"/>
+        <location filename="../../game/win.cpp" line="37"/>
         <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
         <translation>*  FÉLICITATIONS  *<byte value="xd"/>     ** NIVEAU ENFER **<byte value="xd"/>       Partie terminée<byte value="xd"/>   <byte value="xd"/>   Saurez-vous la refaire<byte value="xd"/>   en moins de coups ?</translation>
     </message>
@@ -171,72 +171,67 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="58"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location filename="../../ui/access.cpp" line="59"/>
         <source>Ends the game</source>
         <translation>Quitte le jeu</translation>
     </message>
     <message>
+        <location filename="../../ui/access.cpp" line="59"/>
         <location filename="../../ui/access.cpp" line="60"/>
-        <location filename="../../ui/access.cpp" line="61"/>
         <source>Zindlets rings</source>
         <translation>Anneaux de Zindlets</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="62"/>
+        <location filename="../../ui/access.cpp" line="61"/>
         <source>Help text</source>
         <translation>Texte d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="63"/>
+        <location filename="../../ui/access.cpp" line="62"/>
         <source>Help source</source>
         <translation>Source de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="65"/>
+        <location filename="../../ui/access.cpp" line="64"/>
         <source>Square at row %1, column %2</source>
         <translation>Case en rangée %1, colonne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="72"/>
+        <location filename="../../ui/access.cpp" line="71"/>
         <source>row %1, column %2</source>
         <translation>rangée %1, colonne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="76"/>
+        <location filename="../../ui/access.cpp" line="75"/>
         <source>uncoloured tile</source>
         <translation>tuile sans couleur</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="77"/>
+        <location filename="../../ui/access.cpp" line="76"/>
         <source>an uncoloured square</source>
         <translation>une case sans couleur</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="79"/>
+        <location filename="../../ui/access.cpp" line="78"/>
         <source>%1: %2 on %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="80"/>
+        <location filename="../../ui/access.cpp" line="79"/>
         <source>The %1 at %2 stands on %3.</source>
         <translation>La %1 en %2 est sur %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="82"/>
+        <location filename="../../ui/access.cpp" line="81"/>
         <source> Move it with the arrow keys, or by playing a tile next to it.</source>
         <translation> Déplacez-la avec les flèches, ou en jouant une tuile voisine.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="84"/>
+        <location filename="../../ui/access.cpp" line="83"/>
         <source>, locked</source>
         <translation>, bloquée</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="85"/>
+        <location filename="../../ui/access.cpp" line="84"/>
         <source> It is locked on its own colour.</source>
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
@@ -247,7 +242,7 @@
     </message>
     <message>
         <location filename="../../ui/form1.cpp" line="89"/>
-        <location filename="../../ui/layout.cpp" line="133"/>
+        <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
@@ -307,19 +302,46 @@
         <translation>Coups</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="165"/>
+        <location filename="../../ui/layout.cpp" line="164"/>
         <source> Visit us at:</source>
         <translation> Notre site :</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="174"/>
+        <location filename="../../ui/layout.cpp" line="173"/>
         <source>Please Click Here</source>
         <translation>Cliquez ici</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="179"/>
+        <location filename="../../ui/layout.cpp" line="178"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="96"/>
+        <source>New Game (%1)</source>
+        <translation>Nouveau jeu (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="97"/>
+        <source>Undo (%1)</source>
+        <translation>Annuler (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="98"/>
+        <source>Help page or board (%1)</source>
+        <translation>Page d&apos;aide ou plateau (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="99"/>
+        <source>Close (%1)</source>
+        <translation>Fermer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/symbols.cpp" line="59"/>
+        <source>Move the X with the arrow keys or the numeric keypad.
+%1 marks each colour with its own symbol.</source>
+        <translation>Déplacez le X avec les flèches ou le pavé numérique.
+%1 marque chaque couleur de son propre symbole.</translation>
     </message>
 </context>
 </TS>
