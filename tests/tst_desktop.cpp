@@ -3,6 +3,7 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
+#include "toolkit/application.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "ui/form1.h"
@@ -36,6 +37,8 @@ public:
     {
         return type == SystemPalette ? &m_palette : nullptr;
     }
+    // GNOME's Adwaita:dark says so too, and Qt's Fusion then makes its own colours dark.
+    Appearance appearance() const override { return Appearance::Dark; }
 
 private:
     QPalette m_palette;
@@ -138,6 +141,8 @@ void tst_desktop::darkDesktopChangesNothing()
         desktop.goDark();
     }
     QCOMPARE(QGuiApplication::palette().color(QPalette::Base), QColor(Qt::white));
+    // A game that starts on the dark desktop takes the same colours.
+    QVERIFY(toolkit::lightPalette(*QApplication::style()) == QGuiApplication::palette());
     const QImage dark = helpPage(*form);
     const Contrasts is = contrastsOf(*form);
     QCOMPARE(is.help, was.help);

@@ -41,19 +41,6 @@ namespace {
         return false;
     }
 
-    // Every colour of every group set, so that nothing is left for the desktop's palette to fill in.
-    QPalette wholly(const QPalette& palette)
-    {
-        QPalette whole = palette;
-        for (int group = 0; group < QPalette::NColorGroups; ++group)
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto g = QPalette::ColorGroup(group);
-                const auto r = QPalette::ColorRole(role);
-                whole.setBrush(g, r, palette.brush(g, r));
-            }
-        return whole;
-    }
-
     // While the platform starts, its warnings are held: if it fails, they would only repeat the
     // one line that tells why; if it starts, they are passed on as they came.
     void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -90,7 +77,7 @@ Application::Application(int& argc, char** argv)
         setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The design's colours are drawn on the style's own light palette, on a dark desktop too; set
     // whole, it stays when the desktop's palette changes.
-    setPalette(wholly(style()->standardPalette()));
+    setPalette(lightPalette(*style()));
     installFontSubstitutes();
 }
 
@@ -137,6 +124,43 @@ void Application::processMessages()
 void Application::waitForMessages()
 {
     processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+QPalette lightPalette(const QStyle& style)
+{
+    QPalette light = style.standardPalette();
+    // Qt's Fusion goes dark with a dark desktop; its light colours are these.
+    if (style.name() == QLatin1String("fusion")) {
+        const QColor window(239, 239, 239);
+        const QColor mid = window.darker(130);
+        const QColor dark = window.darker(150);
+        const QColor shadow = dark.darker(135);
+        const QColor disabledText(190, 190, 190);
+        light = QPalette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+        light.setColor(QPalette::Midlight, mid.lighter(110));
+        light.setColor(QPalette::Button, window);
+        light.setColor(QPalette::Shadow, shadow);
+        light.setColor(QPalette::HighlightedText, Qt::white);
+        light.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::Base, window);
+        light.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+        light.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+        light.setColor(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+        light.setColor(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+        light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+        light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    }
+    // Every colour of every group set, so that nothing is left for the desktop's palette to fill in.
+    QPalette whole = light;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            whole.setBrush(g, r, light.brush(g, r));
+        }
+    return whole;
 }
 
 void showErrorBox(const QString& message)

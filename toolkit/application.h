@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+class QStyle;
+
 namespace toolkit {
 
 // An error that a handler raises for the event loop to report.
@@ -33,6 +35,9 @@ private:
     static int& watchStart(int& argc, char** argv);
     static void endWatch();
 };
+
+// The style's own light palette, whatever the desktop's, with every colour set.
+QPalette lightPalette(const QStyle& style);
 
 // The standard error box: the message with a full stop added, an error icon, one OK button,
 // and the application's name as its title.

@@ -1,5 +1,7 @@
 #include "toolkit/captionbutton.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 
@@ -53,10 +55,27 @@ void CaptionButton::paintEvent(QPaintEvent* event)
         enabled ? QColor(Qt::black) : greyedCaption);
 }
 
+namespace {
+    // Qt's own close glyph, the one its styles draw where the desktop has no icon theme: a
+    // desktop's theme would change the button from desktop to desktop.
+    QIcon closeGlyph(const QStyle& style)
+    {
+        QIcon glyph;
+        for (int size : { 16, 32, 128 }) {
+            const QString file
+                = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+                      .arg(size);
+            if (QFile::exists(file))
+                glyph.addFile(file, QSize(size, size));
+        }
+        return glyph.isNull() ? style.standardIcon(QStyle::SP_DialogCloseButton) : glyph;
+    }
+}
+
 CloseButton::CloseButton(QWidget* parent)
     : CaptionButton(tr("&Close"), parent)
 {
-    setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    setIcon(closeGlyph(*style()));
     connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
 }
 
