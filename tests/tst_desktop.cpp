@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformtheme.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -112,6 +113,7 @@ private slots:
     void boxesKeepTheGamesPalette();
     void hintsNameTheShortcuts();
     void styleIsFusionUnlessNamed();
+    void fixedWindowsAreNeverMaximised();
 };
 
 void tst_desktop::darkDesktopChangesNothing_data()
@@ -193,6 +195,21 @@ void tst_desktop::hintsNameTheShortcuts()
     QHelpEvent overHelp(QEvent::ToolTip, QPoint(100, 100), form->Panel51->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(form->Panel51, &overHelp);
     QVERIFY(!QToolTip::isVisible());
+}
+
+// Qt's own title bar on Wayland asks the compositor for the state, and the compositor's answer
+// reaches the window as this report does.
+void tst_desktop::fixedWindowsAreNeverMaximised()
+{
+    auto form = shownWindow();
+    const QRect before = form->geometry();
+    for (Qt::WindowState grown : { Qt::WindowMaximized, Qt::WindowFullScreen }) {
+        QWindowSystemInterface::handleWindowStateChanged(form->windowHandle(), grown);
+        QCoreApplication::processEvents();
+        QCOMPARE(form->windowState(), Qt::WindowNoState);
+        QCOMPARE(form->windowHandle()->windowStates(), Qt::WindowNoState);
+        QCOMPARE(form->geometry(), before);
+    }
 }
 
 // Run as given, and again with -style windows and with QT_STYLE_OVERRIDE: ZINDLETS_STYLE says

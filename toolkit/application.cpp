@@ -79,6 +79,21 @@ Application::Application(int& argc, char** argv)
     // whole, it stays when the desktop's palette changes.
     setPalette(lightPalette(*style()));
     installFontSubstitutes();
+    installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window of fixed size is never maximised. Where the desktop leaves the title bar to Qt
+    // (Wayland without server-side frames) Qt draws a maximise button on every window; this
+    // makes it do nothing.
+    if (event->type() == QEvent::WindowStateChange)
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            constexpr Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if ((window->windowState() & grown) && window->minimumSize() == window->maximumSize())
+                window->setWindowState(window->windowState() & ~grown);
+        }
+    return QApplication::eventFilter(watched, event);
 }
 
 Application::~Application() = default;

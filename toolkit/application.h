@@ -16,7 +16,8 @@ public:
 };
 
 // The application object: the classic look on every desktop, Fusion unless the player names
-// another style, with that style's light palette whatever the desktop's, and the design's fonts. When no
+// another style, with that style's light palette whatever the desktop's, and the design's fonts.
+// Windows of fixed size are never maximised. When no
 // display can be opened it says so in one line on stderr and ends the program with status 1,
 // instead of Qt's abort.
 class Application : public QApplication {
@@ -29,6 +30,9 @@ public:
     static void processMessages();
     // Sleeps until at least one event is pending, then processes what is pending.
     static void waitForMessages();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Holds Qt's messages back while the platform starts; returns argc.
