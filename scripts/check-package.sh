@@ -49,6 +49,9 @@ for size in 16 22 24 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || { echo "icon $size is $dims"; exit 1; }
 done
+service=$stage/usr/share/dbus-1/services/$id.service
+printf '[D-BUS Service]\nName=%s\nExec=/usr/games/zindlets\n' "$id" | cmp -s - "$service" \
+    || { echo "the bus service file is not as expected:"; cat "$service"; exit 1; }
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 

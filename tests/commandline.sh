@@ -26,54 +26,70 @@ run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_RUNTIME_DIR="$work
 [ "$rc" -eq 1 ] && [ "$err" = "zindlets: cannot open a display: could not connect to display :97" ] \
     || fail "unreachable display: status $rc, said: $err"
 
-# One game per runtime folder. The game's socket file appears once it listens, as a new file
-# in place of one left behind (its inode may be the old one's again, its time is not).
-socket=org.zindlets.Zindlets
-inode() { stat -c '%i %.9Y' "$1/$socket" 2>/dev/null || echo none; }
-await() {
-    for _ in $(seq 200); do [ "$(inode "$1")" != "${2:-none}" ] && return 0; sleep 0.1; done
-    fail "nobody listens in $1"
+# One game per session bus. The game owns its name on the bus once it listens.
+id=org.zindlets.Zindlets
+owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetNameOwner "string:$id" 2>/dev/null | sed -n 's/.*string "\(.*\)"/\1/p'
 }
-mkdir -m 700 "$work/a" "$work/b"
-XDG_RUNTIME_DIR="$work/a" "$game" 2>/dev/null &
+await() {
+    for _ in $(seq 200); do [ -n "$(owner)" ] && [ "$(owner)" != "${1:-}" ] && return 0; sleep 0.1; done
+    fail "nobody owns $id on the bus"
+}
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "run under dbus-run-session"
+settings="$work/config/zindlets/zindlets.conf"
+within() { for _ in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; fail "$2"; }
+"$game" 2>/dev/null &
 first=$!
-await "$work/a"
-XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "a second start did not end at once (status $?)"
+await
+timeout 20 "$game" 2>/dev/null || fail "a second start did not end at once (status $?)"
+kill -0 "$first" || fail "the first game ended"
+# A second start's symbols choice reaches the running game, which keeps it.
+timeout 20 "$game" --symbols 2>/dev/null || fail "a second start with --symbols did not end (status $?)"
+within 'grep -qx "symbols=true" "$settings" 2>/dev/null' "the running game did not keep --symbols"
+timeout 20 "$game" --no-symbols 2>/dev/null || fail "a second start with --no-symbols did not end (status $?)"
+within 'grep -qx "symbols=false" "$settings" 2>/dev/null' "the running game did not keep --no-symbols"
 kill -0 "$first" || fail "the first game ended"
 
-# Killed, the game leaves its socket behind; it must not block the next start.
+# Killed, the game leaves nothing behind: the bus frees its name, and the next start is a game.
+left=$(owner)
 kill -9 "$first"
 wait "$first" 2>/dev/null || true
-[ -S "$work/a/$socket" ] || fail "expected a dead socket left behind"
-left=$(inode "$work/a")
-XDG_RUNTIME_DIR="$work/a" "$game" 2>/dev/null &
-await "$work/a" "$left"
-XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "no start after a killed game (status $?)"
-
-# Another user's runtime folder is another session.
-XDG_RUNTIME_DIR="$work/b" "$game" 2>/dev/null &
-await "$work/b"
-XDG_RUNTIME_DIR="$work/a" timeout 20 "$game" 2>/dev/null || fail "the first session's game ended (status $?)"
+"$game" 2>/dev/null &
+await "$left"
+timeout 20 "$game" 2>/dev/null || fail "no start after a killed game (status $?)"
 kill -9 $(jobs -p)
+wait 2>/dev/null || true
+
+# With no session bus there is no rule: every start is a game, and none says a word of it.
+nobus() { env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/nobus" "$game" 2>>"$work/nobus.err" & }
+mkdir -m 700 "$work/nobus"
+nobus
+a=$!
+nobus
+b=$!
+within '[ -s "$settings" ] && sleep 3 && kill -0 $a && kill -0 $b' "a game without a bus ended"
+# (The headless platform's own remarks aside.)
+said=$(grep -v 'This plugin does not support' "$work/nobus.err" || true)
+[ -z "$said" ] || fail "without a bus the game said: $said"
+[ -z "$(ls -A "$work/nobus")" ] || fail "without a bus the game left: $(ls -A "$work/nobus")"
+kill -9 $a $b
 wait 2>/dev/null || true
 
 # --symbols and --no-symbols are kept for the games after; a settings file that cannot be read
 # gives one warning, and the game starts with the defaults.
-settings="$work/config/zindlets/zindlets.conf"
-mkdir -m 700 "$work/c"
-within() { for _ in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; fail "$2"; }
 for choice in symbols no-symbols; do
-    XDG_RUNTIME_DIR="$work/c" "$game" "--$choice" 2>/dev/null &
+    rm -f "$settings"
+    "$game" "--$choice" 2>/dev/null &
     expected=$([ "$choice" = symbols ] && echo true || echo false)
     within 'grep -qx "symbols=$expected" "$settings" 2>/dev/null' "--$choice was not kept in $settings"
-    await "$work/c"
+    await
     kill -9 $!
     wait $! 2>/dev/null || true
-    rm -f "$work/c/$socket"
 done
 printf '[General\nsymbols=true\n' >"$settings"
-XDG_RUNTIME_DIR="$work/c" "$game" 2>"$work/warned" &
-await "$work/c"
+"$game" 2>"$work/warned" &
+await
 kill -9 $!
 wait $! 2>/dev/null || true
 [ "$(grep -c 'settings in .* ignored' "$work/warned")" -eq 1 ] || fail "a broken settings file: $(cat "$work/warned")"

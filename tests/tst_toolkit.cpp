@@ -13,7 +13,6 @@
 #include "toolkit/screen.h"
 #include "toolkit/settings.h"
 #include "toolkit/shell.h"
-#include "toolkit/singleinstance.h"
 #include "toolkit/timer.h"
 
 #include <QDir>
@@ -27,11 +26,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstring>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 class tst_toolkit : public QObject {
     Q_OBJECT
@@ -55,9 +49,6 @@ private slots:
     void labelSizesItselfAndReportsClicks();
     void keepInsideMovesTheLeastDistance_data();
     void keepInsideMovesTheLeastDistance();
-    void secondCopyAsksTheFirstToComeForward();
-    void socketLeftByAKilledCopyDoesNotBlock();
-    void otherRuntimeFoldersAreOtherSessions();
     void settingsReadTheirFile_data();
     void settingsReadTheirFile();
     void settingsWriteWholeFiles();
@@ -368,50 +359,6 @@ void tst_toolkit::keepInsideMovesTheLeastDistance()
     QFETCH(QRect, area);
     QFETCH(QPoint, expected);
     QCOMPARE(toolkit::keepInside(frame, area), expected);
-}
-
-void tst_toolkit::secondCopyAsksTheFirstToComeForward()
-{
-    QTemporaryDir runtime;
-    toolkit::SingleInstance first(QStringLiteral("game"), runtime.path());
-    QVERIFY(!first.isSecondary());
-    QSignalSpy asked(&first, &toolkit::SingleInstance::activationRequested);
-    toolkit::SingleInstance second(QStringLiteral("game"), runtime.path());
-    QVERIFY(second.isSecondary());
-    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 10000);
-}
-
-void tst_toolkit::socketLeftByAKilledCopyDoesNotBlock()
-{
-    QTemporaryDir runtime;
-    const QString path = runtime.filePath(QStringLiteral("game"));
-    // What a killed copy leaves: a socket file that nobody listens on.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const QByteArray encoded = QFile::encodeName(path);
-    QVERIFY(std::size_t(encoded.size()) < sizeof(address.sun_path));
-    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
-    QVERIFY(QFile::exists(path));
-
-    toolkit::SingleInstance next(QStringLiteral("game"), runtime.path());
-    QVERIFY(!next.isSecondary());
-    QSignalSpy asked(&next, &toolkit::SingleInstance::activationRequested);
-    toolkit::SingleInstance later(QStringLiteral("game"), runtime.path());
-    QVERIFY(later.isSecondary());
-    QTRY_COMPARE_WITH_TIMEOUT(asked.count(), 1, 10000);
-}
-
-void tst_toolkit::otherRuntimeFoldersAreOtherSessions()
-{
-    QTemporaryDir mine, theirs;
-    toolkit::SingleInstance a(QStringLiteral("game"), mine.path());
-    toolkit::SingleInstance b(QStringLiteral("game"), theirs.path());
-    QVERIFY(!a.isSecondary());
-    QVERIFY(!b.isSecondary());
 }
 
 void tst_toolkit::settingsReadTheirFile_data()

@@ -1,65 +1,109 @@
 #include "toolkit/singleinstance.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QWidget>
 
 namespace toolkit {
 
 namespace {
-    constexpr int answerMs = 1000;
-}
+    constexpr const char* interfaceName = "org.freedesktop.Application";
+    // A running copy answers at once; one that does not is taken to be stuck.
+    constexpr int answerMs = 5000;
 
-SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
-    : QObject(parent)
-{
-    const QString dir
-        = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
-    m_path = QDir(dir).filePath(name);
-    // Two copies started at once take turns, so that exactly one of them listens. One that does
-    // not get its turn goes on all the same, since the other may be stuck.
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!lock.tryLock(2 * answerMs))
-        qWarning("%s: %s stays locked; starting all the same",
-            qPrintable(QCoreApplication::applicationName()), qPrintable(lock.fileName()));
-    m_secondary = askRunning();
-    if (!m_secondary)
-        listen();
-}
-
-bool SingleInstance::askRunning()
-{
-    QLocalSocket socket;
-    socket.connectToServer(m_path);
-    if (!socket.waitForConnected(answerMs))
-        return false;
-    socket.write("raise\n");
-    socket.waitForBytesWritten(answerMs);
-    socket.disconnectFromServer();
-    return true;
-}
-
-void SingleInstance::listen()
-{
-    // Nobody answered: whatever socket is there was left by a copy that ended without closing it.
-    QLocalServer::removeServer(m_path);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(m_path)) {
-        // The game still runs, only without knowing of later copies.
-        qWarning("%s: cannot listen on %s: %s", qPrintable(QCoreApplication::applicationName()),
-            qPrintable(m_path), qPrintable(m_server.errorString()));
-        return;
-    }
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = m_server.nextPendingConnection()) {
-            // What a later copy says does not matter: that it came is the request.
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            emit activationRequested();
+    // What the running copy answers on the bus.
+    class ApplicationAdaptor : public QDBusAbstractAdaptor {
+        Q_OBJECT
+        Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+    public:
+        explicit ApplicationAdaptor(SingleInstance* instance)
+            : QDBusAbstractAdaptor(instance)
+            , m_instance(instance)
+        {
         }
-    });
+
+    public slots:
+        void Activate(const QVariantMap&) { emit m_instance->activationRequested(); }
+        // The game opens no files.
+        void Open(const QStringList&, const QVariantMap&) { emit m_instance->activationRequested(); }
+        void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap&)
+        {
+            QVariant value = parameter.isEmpty() ? QVariant() : parameter.constFirst();
+            if (value.canConvert<QDBusVariant>())
+                value = value.value<QDBusVariant>().variant();
+            emit m_instance->actionRequested(name, value);
+        }
+
+    private:
+        SingleInstance* m_instance;
+    };
+}
+
+SingleInstance::SingleInstance(
+    const QString& id, const std::optional<Action>& action, const QDBusConnection& bus, QObject* parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_bus(bus)
+{
+    if (!m_bus.isConnected())
+        return;
+    new ApplicationAdaptor(this);
+    if (!m_bus.registerObject(objectPath(m_id), this, QDBusConnection::ExportAdaptors))
+        return;
+    m_registered = true;
+    // A copy that ends between our two questions frees the name: ask again once. The calls wait
+    // in an event loop of their own, since the copy that answers may be another of this
+    // process's connections.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((m_owner = own()))
+            return;
+        if (askRunning(action)) {
+            m_secondary = true;
+            return;
+        }
+    }
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_owner)
+        m_bus.interface()->unregisterService(m_id);
+    if (m_registered)
+        m_bus.unregisterObject(objectPath(m_id));
+}
+
+QString SingleInstance::objectPath(const QString& id)
+{
+    return QLatin1Char('/') + QString(id).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+bool SingleInstance::own()
+{
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
+        = m_bus.interface()->registerService(
+            m_id, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+bool SingleInstance::askRunning(const std::optional<Action>& action)
+{
+    const QVariantMap platformData;
+    if (action) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            m_id, objectPath(m_id), QLatin1String(interfaceName), QStringLiteral("ActivateAction"));
+        call << action->name << QVariantList { QVariant::fromValue(QDBusVariant(action->parameter)) }
+             << platformData;
+        if (m_bus.call(call, QDBus::BlockWithGui, answerMs).type() != QDBusMessage::ReplyMessage)
+            return false;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        m_id, objectPath(m_id), QLatin1String(interfaceName), QStringLiteral("Activate"));
+    call << platformData;
+    return m_bus.call(call, QDBus::BlockWithGui, answerMs).type() == QDBusMessage::ReplyMessage;
 }
 
 void raiseWindows()
@@ -75,3 +119,5 @@ void raiseWindows()
 }
 
 } // namespace toolkit
+
+#include "singleinstance.moc"

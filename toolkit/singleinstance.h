@@ -1,38 +1,56 @@
 #ifndef ZINDLETS_TOOLKIT_SINGLEINSTANCE_H
 #define ZINDLETS_TOOLKIT_SINGLEINSTANCE_H
 
-#include <QLocalServer>
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace toolkit {
 
-// One running copy of a program per user session. The first copy listens on a local socket
-// in the user's runtime folder; a later copy finds it there, asks it to come to the front and
-// should then end. A socket left behind by a copy that was killed answers nobody and is
-// replaced. Another runtime folder, as another user has, is another session.
+// One running copy of a program per desktop session, kept on the session bus as GApplication and
+// KDBusService keep it. The first copy owns the application's id as its bus name and answers
+// org.freedesktop.Application at the id's path; a later copy calls Activate there (after
+// ActivateAction, when it was started with an action) and should then end. The bus frees the name
+// when a copy ends or is killed, so nothing is left behind. With no session bus every copy runs on
+// its own, and says nothing of it.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // name: the socket's file name; folder: where it lives, the user's runtime folder if empty.
-    explicit SingleInstance(const QString& name, const QString& folder = {}, QObject* parent = nullptr);
+    // An action that a copy passes on to the one running: its name and its parameter.
+    struct Action {
+        QString name;
+        QVariant parameter;
+    };
+
+    // id: the application's id, as "org.example.Game"; action: what a later copy passes on, if
+    // anything; bus: the connection to use, the session bus if not given.
+    explicit SingleInstance(const QString& id, const std::optional<Action>& action = {},
+        const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when another copy was running and has been asked to come forward.
     bool isSecondary() const { return m_secondary; }
-    // The socket's path.
-    QString path() const { return m_path; }
+    // The object path, the id with its dots as slashes.
+    static QString objectPath(const QString& id);
 
 signals:
     // Another copy started and asked this one to come forward.
     void activationRequested();
+    // Another copy passed on an action.
+    void actionRequested(const QString& name, const QVariant& parameter);
 
 private:
-    bool askRunning();
-    void listen();
+    bool own();
+    bool askRunning(const std::optional<Action>& action);
 
-    QString m_path;
-    QLocalServer m_server;
+    QString m_id;
+    QDBusConnection m_bus;
     bool m_secondary = false;
+    bool m_registered = false;
+    bool m_owner = false;
 };
 
 // Brings the program's visible windows to the front: the splash while it is up, else the
