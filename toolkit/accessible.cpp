@@ -116,7 +116,7 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role, QWidget* cover)
     // it makes while a widget is built), and a screen reader that starts later would be given that
     // one: what Qt made goes, so that every later question gets this one.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made && (made->role() != role || cover))
+        made && !dynamic_cast<RoleAccessible*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

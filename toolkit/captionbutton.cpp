@@ -1,8 +1,8 @@
 #include "toolkit/captionbutton.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 
 namespace toolkit {
@@ -57,17 +57,18 @@ void CaptionButton::paintEvent(QPaintEvent* event)
 
 namespace {
     // Qt's own close glyph, the one its styles draw where the desktop has no icon theme: a
-    // desktop's theme would change the button from desktop to desktop.
+    // desktop's theme would change the button from desktop to desktop. Read as PNG by name, so
+    // that no image plugin is loaded to guess the format; the sizes a button shows at 1x and 2x.
     QIcon closeGlyph(const QStyle& style)
     {
         QIcon glyph;
-        for (int size : { 16, 32, 128 }) {
-            const QString file
-                = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                      .arg(size);
-            if (QFile::exists(file))
-                glyph.addFile(file, QSize(size, size));
-        }
+        for (int size : { 16, 32 })
+            if (const QPixmap pixmap(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+                        .arg(size),
+                    "PNG");
+                !pixmap.isNull())
+                glyph.addPixmap(pixmap);
         return glyph.isNull() ? style.standardIcon(QStyle::SP_DialogCloseButton) : glyph;
     }
 }
