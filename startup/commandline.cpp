@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace startup {
 
@@ -14,6 +16,16 @@ namespace {
         "stylesheet", "qmljsdebugger", "name", "title", "visual" };
     const char* const QtFlagOptions[]
         = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
+
+    // 0 when what was printed reached standard output, else 1 with the reason on stderr, as GNU
+    // tools end when their output cannot be written (a full disk, a closed pipe).
+    int writtenOut()
+    {
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+            return 0;
+        std::fprintf(stderr, "zindlets: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
 }
 
 CommandLine ReadCommandLine(int argc, char** argv)
@@ -65,11 +77,11 @@ CommandLine ReadCommandLine(int argc, char** argv)
         if (parser.isSet(QStringLiteral("help-all")))
             parser.process(arguments); // Qt's own help, with its options; it ends the program
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return { 0, {} };
+        return { writtenOut(), {} };
     }
     if (parser.isSet(version)) {
         std::printf("zindlets %s\n", ZINDLETS_VERSION);
-        return { 0, {} };
+        return { writtenOut(), {} };
     }
     CommandLine line;
     // Of --symbols and --no-symbols, the last one given counts.

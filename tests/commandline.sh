@@ -16,6 +16,15 @@ run "$game" --help
     || fail "--help: status $rc, printed: $out"
 run "$game" --version
 [ "$rc" -eq 0 ] && [ "$out" = "zindlets $version" ] || fail "--version: status $rc, printed: $out"
+# Output that cannot be written is a failure, as for GNU tools.
+for option in --help --version; do
+    set +e
+    "$game" "$option" >/dev/full 2>"$work/err"
+    rc=$?
+    set -e
+    [ "$rc" -eq 1 ] && grep -q '^zindlets: write error: No space left on device$' "$work/err" \
+        || fail "$option to a full device: status $rc, said: $(cat "$work/err")"
+done
 run "$game" --no-such-option
 [ "$rc" -eq 2 ] && [ "$(sed -n 1p <<<"$err")" = "zindlets: Unknown option 'no-such-option'." ] \
     && grep -q "Try 'zindlets --help'" <<<"$err" || fail "unknown option: status $rc, said: $err"

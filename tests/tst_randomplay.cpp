@@ -13,7 +13,10 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -27,6 +30,22 @@ QString sorted(QString s)
     return s;
 }
 
+// A seed as ZINDLETS_SEED gives it: decimal digits alone, within the generator's 32 bits.
+std::optional<unsigned> parseSeed(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + std::uint64_t(c - '0');
+        if (value > std::numeric_limits<std::uint32_t>::max())
+            return std::nullopt;
+    }
+    return unsigned(value);
+}
+
 } // namespace
 
 class tst_randomplay : public QObject {
@@ -34,6 +53,8 @@ class tst_randomplay : public QObject {
 private slots:
     void invariantsHoldThroughRandomPlay();
     void aSeedReplaysItsGame();
+    void seedsReadWhole_data();
+    void seedsReadWhole();
 
 private:
     // Plays the given number of actions on a new window, deals and actions alike drawn from the
@@ -43,9 +64,15 @@ private:
 
 void tst_randomplay::invariantsHoldThroughRandomPlay()
 {
-    const unsigned seed = qEnvironmentVariableIsSet("ZINDLETS_SEED")
-        ? static_cast<unsigned>(qEnvironmentVariableIntValue("ZINDLETS_SEED"))
-        : static_cast<unsigned>(std::random_device {}());
+    unsigned seed = static_cast<unsigned>(std::random_device {}());
+    if (qEnvironmentVariableIsSet("ZINDLETS_SEED")) {
+        const QByteArray given = qgetenv("ZINDLETS_SEED");
+        const std::optional<unsigned> parsed = parseSeed(given);
+        if (!parsed)
+            QFAIL(qPrintable(QStringLiteral("ZINDLETS_SEED is '%1': give a whole number from 0 to 4294967295")
+                                 .arg(QString::fromLocal8Bit(given))));
+        seed = *parsed;
+    }
     const int actions = 10000;
     // Printed past the test log, whose count of messages the offscreen platform's warnings fill.
     // The seed comes first, so that even a crash tells what to replay.
@@ -66,6 +93,42 @@ void tst_randomplay::aSeedReplaysItsGame()
     play(6, 300, other);
     QCOMPARE(again, first);
     QVERIFY(other != first);
+    // Seeds past 2^31, half of those an unseeded run prints, replay as well.
+    QByteArray high, highAgain, lowHalf;
+    play(3583030591u, 300, high);
+    play(3583030591u, 300, highAgain);
+    play(3583030591u - 2147483648u, 300, lowHalf);
+    QCOMPARE(highAgain, high);
+    QVERIFY(lowHalf != high);
+}
+
+void tst_randomplay::seedsReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("zero") << QByteArray("0") << true << 0u;
+    QTest::newRow("past 2^31") << QByteArray("3583030591") << true << 3583030591u;
+    QTest::newRow("the largest") << QByteArray("4294967295") << true << 4294967295u;
+    QTest::newRow("one too many") << QByteArray("4294967296") << false << 0u;
+    QTest::newRow("negative") << QByteArray("-1") << false << 0u;
+    QTest::newRow("letters") << QByteArray("abc") << false << 0u;
+    QTest::newRow("trailing letters") << QByteArray("5abc") << false << 0u;
+    QTest::newRow("empty") << QByteArray("") << false << 0u;
+    QTest::newRow("blank before") << QByteArray(" 5") << false << 0u;
+    QTest::newRow("leading zeros") << QByteArray("00000000005") << true << 5u;
+    QTest::newRow("far too many") << QByteArray("99999999999999999999999") << false << 0u;
+}
+
+void tst_randomplay::seedsReadWhole()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(unsigned, seed);
+    const std::optional<unsigned> parsed = parseSeed(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, seed);
 }
 
 void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
