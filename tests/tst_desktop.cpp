@@ -218,10 +218,15 @@ void tst_desktop::styleIsFusionUnlessNamed()
 {
     const QString wanted = qEnvironmentVariable("ZINDLETS_STYLE", QStringLiteral("fusion"));
     QCOMPARE(QApplication::style()->name(), wanted);
+    // On this light desktop the game's colours are the style's own, every one of them.
     const QPalette standard = QApplication::style()->standardPalette();
-    for (auto role :
-        { QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Text, QPalette::ButtonText })
-        QCOMPARE(QGuiApplication::palette().color(role), standard.color(role));
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            QVERIFY2(QGuiApplication::palette().color(g, r) == standard.color(g, r),
+                qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
+        }
 }
 
 ZINDLETS_TEST_MAIN(tst_desktop)
