@@ -1,5 +1,6 @@
-// The game in the player's language: run once per language, with LANGUAGE set to it and
-// ZINDLETS_EXPECTED naming it ("de", "fr", or "C" for the texts as designed).
+// The game in the player's language: run once per language list, with LANGUAGE set to it and
+// ZINDLETS_EXPECTED naming the language it must come out in ("de", "fr", or "C" for the texts
+// as designed).
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"

@@ -21,11 +21,20 @@ QStringList userLanguages()
     return languages;
 }
 
-void installTranslations(const QString& name, const QString& folder)
+namespace {
+    // The language chosen at start, the one every text of the program is in.
+    QString chosen;
+}
+
+QString installTranslations(const QString& name, const QString& folder, const QString& written)
 {
     // The translators live as long as the application object that owns them.
     QCoreApplication* app = QCoreApplication::instance();
+    chosen = written;
     for (const QString& language : userLanguages()) {
+        // The texts' own language is one the program has, though no file holds it.
+        if (language == written)
+            return chosen;
         auto own = std::make_unique<QTranslator>();
         if (!own->load(QStringLiteral("%1/%2_%3.qm").arg(folder, name, language)))
             continue;
@@ -39,14 +48,16 @@ void installTranslations(const QString& name, const QString& folder)
         }
         own->setParent(app);
         QCoreApplication::installTranslator(own.release());
-        return;
+        chosen = language;
+        return chosen;
     }
+    return chosen;
 }
 
 QString localisedFile(const QString& base, const QString& suffix)
 {
-    for (const QString& language : userLanguages()) {
-        QString file = QStringLiteral("%1.%2%3").arg(base, language, suffix);
+    if (!chosen.isEmpty()) {
+        QString file = QStringLiteral("%1.%2%3").arg(base, chosen, suffix);
         if (QFile::exists(file))
             return file;
     }
