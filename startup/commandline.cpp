@@ -11,6 +11,8 @@ namespace startup {
 
 namespace {
     // The options that Qt's application objects take for themselves, with a value or without.
+    // Qt has no list of them to hand over: QApplication takes them out of argv only when it is
+    // made, and the line is read before that, so that --help and a bad option need no display.
     const char* const QtValueOptions[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
         "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
         "stylesheet", "qmljsdebugger", "name", "title", "visual" };

@@ -22,7 +22,6 @@ public:
     // With a mark function the button draws its caption colour's mark at its centre, outlined in
     // black, or greyed whole while disabled; with none (nullptr, as built) it draws no mark.
     void setMarks(MarkFor markFor);
-    MarkFor marks() const { return m_markFor; }
     // The mark's size, in the button's own pixels.
     static constexpr int MarkSize = 10;
 

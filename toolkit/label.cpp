@@ -55,6 +55,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 
 void Label::setLink()
 {
+    m_link = true;
     setFocusPolicy(Qt::TabFocus);
     setAccessibleRole(this, QAccessible::Link);
 }
@@ -62,8 +63,7 @@ void Label::setLink()
 void Label::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (focusPolicy() == Qt::TabFocus
-        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    if (m_link && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
         emit clicked();
         return;

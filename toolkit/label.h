@@ -30,6 +30,7 @@ protected:
 
 private:
     bool m_autoSize = false;
+    bool m_link = false;
 };
 
 } // namespace toolkit

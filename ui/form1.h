@@ -154,6 +154,7 @@ private:
     // Shows the move count in the move counter.
     void ShowMoveCount();
 
+    bool m_symbolsShown = false;
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};
 };

@@ -63,10 +63,10 @@ toolkit::Label* newLabel(
     return label;
 }
 
-const QString SansSerif = QStringLiteral("MS Sans Serif");
+const QString sansSerif = QStringLiteral("MS Sans Serif");
 
 // The help document's RTF source in the player's language, one line of it per line of text.
-QString HelpSource()
+QString helpSource()
 {
     QFile file(toolkit::localisedFile(QStringLiteral(":/help"), QStringLiteral(".rtf")));
     if (!file.open(QIODevice::ReadOnly))
@@ -95,7 +95,7 @@ void TForm1::CreateControls()
     pal.setColor(QPalette::Window, design::FormColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(designFont(SansSerif, 11));
+    setFont(designFont(sansSerif, 11));
 
     // Design order: the side panel, then the board frame over its left edge.
     CreateSidePanel();
@@ -131,42 +131,42 @@ void TForm1::CreateSidePanel()
     place(Panel50, 428, 0, 117, 433);
 
     BitBtn52 = newButton(
-        Panel50, QStringLiteral("BitBtn52"), tr("PLAY"), designFont(SansSerif, 11, Bold), design::Purple);
+        Panel50, QStringLiteral("BitBtn52"), tr("PLAY"), designFont(sansSerif, 11, Bold), design::Purple);
     place(BitBtn52, 16, 16, 81, 25);
 
     RadioGroup1 = new toolkit::RadioGroup(tr("  Difficulty  "),
         { tr("Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3"), tr("Hell !!!") }, Panel50);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setFont(designFont(SansSerif, 11, Bold));
+    RadioGroup1->setFont(designFont(sansSerif, 11, Bold));
     RadioGroup1->setTextColor(design::Aqua);
     RadioGroup1->setColor(design::PanelColor);
     RadioGroup1->setItemIndex(0);
     place(RadioGroup1, 14, 48, 83, 121);
 
     BitBtn51 = newButton(
-        Panel50, QStringLiteral("BitBtn51"), tr("New Game"), designFont(SansSerif, 11, Bold), design::Blue);
+        Panel50, QStringLiteral("BitBtn51"), tr("New Game"), designFont(sansSerif, 11, Bold), design::Blue);
     place(BitBtn51, 14, 168, 83, 25);
 
     BitBtn50 = newButton(
-        Panel50, QStringLiteral("BitBtn50"), tr("Undo"), designFont(SansSerif, 13, Bold), design::Red);
+        Panel50, QStringLiteral("BitBtn50"), tr("Undo"), designFont(sansSerif, 13, Bold), design::Red);
     place(BitBtn50, 28, 208, 57, 17);
     BitBtn50->setEnabled(false);
 
     Label2 = newLabel(
-        Panel50, QStringLiteral("Label2"), tr("Moves"), designFont(SansSerif, 13, Bold), design::Navy);
+        Panel50, QStringLiteral("Label2"), tr("Moves"), designFont(sansSerif, 13, Bold), design::Navy);
     place(Label2, 16, 232, 47, 16);
 
     Label1 = newLabel(
-        Panel50, QStringLiteral("Label1"), QStringLiteral("0"), designFont(SansSerif, 13, Bold), design::Red);
+        Panel50, QStringLiteral("Label1"), QStringLiteral("0"), designFont(sansSerif, 13, Bold), design::Red);
     place(Label1, 64, 232, 9, 16);
     Label1->setAutoSize(true);
 
-    Label5 = newLabel(Panel50, QStringLiteral("Label5"), tr(" Visit us at:"), designFont(SansSerif, 13, Bold),
+    Label5 = newLabel(Panel50, QStringLiteral("Label5"), tr(" Visit us at:"), designFont(sansSerif, 13, Bold),
         design::Aqua);
     place(Label5, 16, 296, 76, 16);
 
     Label4 = newLabel(Panel50, QStringLiteral("Label4"), QLatin1String(design::MakerAddress),
-        designFont(SansSerif, 13, Bold | Underline), design::Blue);
+        designFont(sansSerif, 13, Bold | Underline), design::Blue);
     place(Label4, 13, 312, 86, 16);
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setLink();
@@ -176,7 +176,7 @@ void TForm1::CreateSidePanel()
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Qt's stock caption in some languages (German "Schließen") is wider than the button.
     CloseButton->setText(tr("&Close"));
-    CloseButton->setFont(designFont(SansSerif, 13, Bold));
+    CloseButton->setFont(designFont(sansSerif, 13, Bold));
     CloseButton->setCaptionColor(design::Red);
     place(CloseButton, 20, 392, 73, 25);
 }
@@ -252,5 +252,5 @@ void TForm1::CreateHelpPanel()
     Memo1->hide();
     // Straight into its document: the memo is never shown, so the editor's cursor and selection
     // work of setPlainText() would be wasted.
-    Memo1->document()->setPlainText(HelpSource());
+    Memo1->document()->setPlainText(helpSource());
 }

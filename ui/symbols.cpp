@@ -39,6 +39,7 @@ const QList<QRect> SquareMarkBoxes { { 3, 3, 6, 6 }, { 50, 3, 6, 6 }, { 3, 50, 6
 
 void TForm1::ShowSymbols(bool shown)
 {
+    m_symbolsShown = shown;
     const toolkit::MarkFor marks = shown ? &MarkOf : nullptr;
     for (Position p = 1; p <= Unit1::Squares; ++p) {
         Panel(p)->setMarks(marks, SquareMarkBoxes);
@@ -48,7 +49,7 @@ void TForm1::ShowSymbols(bool shown)
 
 bool TForm1::SymbolsShown() const
 {
-    return BitBtn(Unit1::Centre)->marks() != nullptr;
+    return m_symbolsShown;
 }
 
 void TForm1::CreateSymbolsShortcut()
