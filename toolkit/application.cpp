@@ -167,15 +167,10 @@ QPalette lightPalette(const QStyle& style)
         light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
         light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
     }
-    // Every colour of every group set, so that nothing is left for the desktop's palette to fill in.
-    QPalette whole = light;
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
-            const auto r = QPalette::ColorRole(role);
-            whole.setBrush(g, r, light.brush(g, r));
-        }
-    return whole;
+    // Every colour of every group counts as set, so that nothing is left for the desktop's palette
+    // to fill in.
+    light.setResolveMask(~QPalette::ResolveMask(0));
+    return light;
 }
 
 void showErrorBox(const QString& message)
