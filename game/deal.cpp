@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/colours.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/random.h"

@@ -1,6 +1,6 @@
 #include "game/unit1.h"
 
-#include "ui/design.h"
+#include "game/colours.h"
 
 namespace Unit1 {
 
@@ -22,28 +22,24 @@ QString UndoState;
 std::int32_t FlashStep = 0;
 std::int32_t FlashCycle = 0;
 
+const BoardColour* ColourOf(const QColor& color)
+{
+    for (const BoardColour& colour : BoardColours)
+        if (color == QColor(colour.rgb))
+            return &colour;
+    return nullptr;
+}
+
 QColor CodeColor(char code)
 {
-    switch (code) {
-    case 'R':
-        return design::Red;
-    case 'Y':
-        return design::Yellow;
-    case 'A':
-        return design::Aqua;
-    case 'G':
-        return design::Green;
-    case 'B':
-        return design::Blue;
-    case 'P':
-        return design::Purple;
-    case 'F':
-        return design::Fuchsia;
-    case 'X':
-        return design::Black;
-    default:
-        return {};
-    }
+    const BoardColour* colour = ColourOfCode(code);
+    return colour ? QColor(colour->rgb) : QColor();
+}
+
+toolkit::Mark MarkOf(const QColor& color)
+{
+    const BoardColour* colour = ColourOf(color);
+    return colour ? colour->mark : toolkit::Mark::None;
 }
 
 void Reset()

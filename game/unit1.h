@@ -41,9 +41,6 @@ private:
 // The solved board: a row of each colour, six green around the X on the centre.
 inline constexpr std::string_view BaseLayout = "RRRRRRRYYYYYYYAAAAAAAGGGXGGGBBBBBBBPPPPPPPFFFFFFF";
 
-// The colour of a square or tile code; black for "X", invalid for anything else.
-QColor CodeColor(char code);
-
 // Painting and move cursors
 extern toolkit::BevelPanel* CurPanel; // the square DoPanCol paints
 extern toolkit::CaptionButton* CurTile; // the tile of the move being made

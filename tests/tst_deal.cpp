@@ -1,4 +1,5 @@
 // Dealing a new game: the shuffles, the painting and what a deal leaves on the board.
+#include "game/colours.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -64,6 +65,8 @@ class tst_deal : public QObject {
     Q_OBJECT
 private slots:
     void everyDealKeepsTheCountsAndTheCentre();
+    void boardColoursAreTheDesigns_data();
+    void boardColoursAreTheDesigns();
     void dealsFollowTheShuffleAndAccumulate();
     void randomIndexBounds_data();
     void randomIndexBounds();
@@ -110,6 +113,36 @@ void tst_deal::everyDealKeepsTheCountsAndTheCentre()
             QCOMPARE(order[static_cast<std::size_t>(e)], e + 1);
     }
     QVERIFY(Unit1::PanLayout != std::string(Unit1::BaseLayout));
+}
+
+void tst_deal::boardColoursAreTheDesigns_data()
+{
+    QTest::addColumn<char>("code");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("red") << 'R' << QColor(255, 0, 0);
+    QTest::newRow("yellow") << 'Y' << QColor(255, 255, 0);
+    QTest::newRow("aqua") << 'A' << QColor(0, 255, 255);
+    QTest::newRow("green") << 'G' << QColor(0, 128, 0);
+    QTest::newRow("blue") << 'B' << QColor(0, 0, 255);
+    QTest::newRow("purple") << 'P' << QColor(128, 0, 128);
+    QTest::newRow("fuchsia") << 'F' << QColor(255, 0, 255);
+    QTest::newRow("black") << 'X' << QColor(0, 0, 0);
+}
+
+// A dealt square and tile of each code show the design's colour, on screen as well.
+void tst_deal::boardColoursAreTheDesigns()
+{
+    QFETCH(char, code);
+    QFETCH(QColor, color);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const Position square = static_cast<Position>(Unit1::PanLayout.find(code) + 1);
+    const Position tile = static_cast<Position>(Unit1::TileLayout.find(code) + 1);
+    QVERIFY(square >= 1 && tile >= 1);
+    QCOMPARE(form.Panel(square)->color(), color);
+    QCOMPARE(form.Panel(square)->grab().toImage().pixelColor(4, 4), color);
+    QCOMPARE(form.BitBtn(tile)->captionColor(), color);
 }
 
 void tst_deal::dealsFollowTheShuffleAndAccumulate()

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/colours.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/label.h"
@@ -11,36 +12,6 @@
 #include <QTextEdit>
 
 using namespace Unit1;
-
-namespace {
-
-// What a screen reader says of a tile and of a square of each colour; whole phrases, so that
-// each language can give them their own articles and endings.
-struct ColourWords {
-    char code;
-    const char* tile;
-    const char* square;
-};
-const ColourWords Words[] = {
-    { 'R', QT_TRANSLATE_NOOP("TForm1", "red tile"), QT_TRANSLATE_NOOP("TForm1", "a red square") },
-    { 'Y', QT_TRANSLATE_NOOP("TForm1", "yellow tile"), QT_TRANSLATE_NOOP("TForm1", "a yellow square") },
-    { 'A', QT_TRANSLATE_NOOP("TForm1", "aqua tile"), QT_TRANSLATE_NOOP("TForm1", "an aqua square") },
-    { 'G', QT_TRANSLATE_NOOP("TForm1", "green tile"), QT_TRANSLATE_NOOP("TForm1", "a green square") },
-    { 'B', QT_TRANSLATE_NOOP("TForm1", "blue tile"), QT_TRANSLATE_NOOP("TForm1", "a blue square") },
-    { 'P', QT_TRANSLATE_NOOP("TForm1", "purple tile"), QT_TRANSLATE_NOOP("TForm1", "a purple square") },
-    { 'F', QT_TRANSLATE_NOOP("TForm1", "fuchsia tile"), QT_TRANSLATE_NOOP("TForm1", "a fuchsia square") },
-    { 'X', QT_TRANSLATE_NOOP("TForm1", "X tile"), QT_TRANSLATE_NOOP("TForm1", "a black square") },
-};
-
-const ColourWords* WordsFor(const QColor& color)
-{
-    for (const ColourWords& words : Words)
-        if (CodeColor(words.code) == color)
-            return &words;
-    return nullptr;
-}
-
-} // namespace
 
 void TForm1::NameControls()
 {
@@ -70,10 +41,10 @@ void TForm1::DescribeTiles()
         TileButton* tile = BitBtn(p);
         const QString where = tr("row %1, column %2").arg(RowOf(p)).arg(ColumnOf(p));
         const bool x = tile->text() == QLatin1String("X");
-        const ColourWords* tileWords = WordsFor(x ? CodeColor('X') : tile->captionColor());
-        const ColourWords* squareWords = WordsFor(Panel(p)->color());
-        const QString what = tileWords ? tr(tileWords->tile) : tr("uncoloured tile");
-        const QString onSquare = squareWords ? tr(squareWords->square) : tr("an uncoloured square");
+        const BoardColour* tileColour = x ? ColourOfCode('X') : ColourOf(tile->captionColor());
+        const BoardColour* squareColour = ColourOf(Panel(p)->color());
+        const QString what = tileColour ? tr(tileColour->tileWords) : tr("uncoloured tile");
+        const QString onSquare = squareColour ? tr(squareColour->squareWords) : tr("an uncoloured square");
         const bool locked = !tile->isEnabled();
         QString name = tr("%1: %2 on %3").arg(where, what, onSquare);
         QString description = tr("The %1 at %2 stands on %3.").arg(what, where, onSquare);

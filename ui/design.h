@@ -1,6 +1,8 @@
 #ifndef ZINDLETS_UI_DESIGN_H
 #define ZINDLETS_UI_DESIGN_H
 
+#include "game/colours.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -16,16 +18,12 @@ QString ForumAddress();
 
 inline constexpr const char* WindowTitle = "Zindlets";
 
-// The design's colours, each written once: the board's seven and black, the texts' and the
-// window's.
-inline const QColor Red(255, 0, 0);
-inline const QColor Yellow(255, 255, 0);
-inline const QColor Aqua(0, 255, 255);
-inline const QColor Green(0, 128, 0);
-inline const QColor Blue(0, 0, 255);
-inline const QColor Purple(128, 0, 128);
-inline const QColor Fuchsia(255, 0, 255);
-inline const QColor Black(0, 0, 0);
+// The captions' colours are the board's own; the texts' and the window's are their own.
+inline const QColor Red(Unit1::ColourOfCode('R')->rgb);
+inline const QColor Yellow(Unit1::ColourOfCode('Y')->rgb);
+inline const QColor Aqua(Unit1::ColourOfCode('A')->rgb);
+inline const QColor Blue(Unit1::ColourOfCode('B')->rgb);
+inline const QColor Purple(Unit1::ColourOfCode('P')->rgb);
 inline const QColor Navy(0, 0, 128);
 inline const QColor FormColor(109, 145, 171);
 // The background of every panel, and the difficulty box's resting colour.

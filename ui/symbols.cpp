@@ -1,35 +1,12 @@
 #include "ui/form1.h"
 
+#include "game/colours.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
-#include "ui/design.h"
 
 #include <QShortcut>
 
-using toolkit::Mark;
-
 namespace {
-
-// Each board colour's mark. The pairs players mix up most, red and green, blue and purple, get
-// marks as unlike as can be: a disc and a plus, a frame and a cross.
-Mark MarkOf(const QColor& color)
-{
-    if (color == design::Red)
-        return Mark::Disc;
-    if (color == design::Yellow)
-        return Mark::TriangleUp;
-    if (color == design::Aqua)
-        return Mark::TriangleDown;
-    if (color == design::Green)
-        return Mark::Plus;
-    if (color == design::Blue)
-        return Mark::Frame;
-    if (color == design::Purple)
-        return Mark::Cross;
-    if (color == design::Fuchsia)
-        return Mark::Bar;
-    return Mark::None;
-}
 
 // A square's mark stands in its four corners, the part of it that its tile leaves in view; the
 // right and bottom edges are under the next squares' bevels.
@@ -40,7 +17,7 @@ const QList<QRect> SquareMarkBoxes { { 3, 3, 6, 6 }, { 50, 3, 6, 6 }, { 3, 50, 6
 void TForm1::ShowSymbols(bool shown)
 {
     m_symbolsShown = shown;
-    const toolkit::MarkFor marks = shown ? &MarkOf : nullptr;
+    const toolkit::MarkFor marks = shown ? &Unit1::MarkOf : nullptr;
     for (Position p = 1; p <= Unit1::Squares; ++p) {
         Panel(p)->setMarks(marks, SquareMarkBoxes);
         BitBtn(p)->setMarks(marks);

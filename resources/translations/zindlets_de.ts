@@ -34,204 +34,204 @@
         <translation>* HERZLICHEN GLÜCKWUNSCH *<byte value="xd"/>       ** HÖLLENSTUFE **<byte value="xd"/>        Spiel geschafft<byte value="xd"/>   <byte value="xd"/>   Schaffst du es noch einmal<byte value="xd"/>          mit weniger Zügen?</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="25"/>
+        <location filename="../../game/colours.h" line="25"/>
         <source>red tile</source>
         <translation>Stein in Rot</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="25"/>
+        <location filename="../../game/colours.h" line="26"/>
         <source>a red square</source>
         <translation>einem Feld in Rot</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="26"/>
+        <location filename="../../game/colours.h" line="27"/>
         <source>yellow tile</source>
         <translation>Stein in Gelb</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="26"/>
+        <location filename="../../game/colours.h" line="28"/>
         <source>a yellow square</source>
         <translation>einem Feld in Gelb</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../game/colours.h" line="29"/>
         <source>aqua tile</source>
         <translation>Stein in Aqua</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../game/colours.h" line="30"/>
         <source>an aqua square</source>
         <translation>einem Feld in Aqua</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="28"/>
+        <location filename="../../game/colours.h" line="31"/>
         <source>green tile</source>
         <translation>Stein in Grün</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="28"/>
+        <location filename="../../game/colours.h" line="32"/>
         <source>a green square</source>
         <translation>einem Feld in Grün</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="29"/>
+        <location filename="../../game/colours.h" line="33"/>
         <source>blue tile</source>
         <translation>Stein in Blau</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="29"/>
+        <location filename="../../game/colours.h" line="34"/>
         <source>a blue square</source>
         <translation>einem Feld in Blau</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../game/colours.h" line="35"/>
         <source>purple tile</source>
         <translation>Stein in Lila</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../game/colours.h" line="36"/>
         <source>a purple square</source>
         <translation>einem Feld in Lila</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="31"/>
+        <location filename="../../game/colours.h" line="37"/>
         <source>fuchsia tile</source>
         <translation>Stein in Fuchsia</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="31"/>
+        <location filename="../../game/colours.h" line="38"/>
         <source>a fuchsia square</source>
         <translation>einem Feld in Fuchsia</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="32"/>
+        <location filename="../../game/colours.h" line="39"/>
         <source>X tile</source>
         <translation>X-Stein</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="32"/>
+        <location filename="../../game/colours.h" line="40"/>
         <source>a black square</source>
         <translation>einem Feld in Schwarz</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="47"/>
+        <location filename="../../ui/access.cpp" line="18"/>
         <source>Board</source>
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="48"/>
+        <location filename="../../ui/access.cpp" line="19"/>
         <source>Game controls</source>
         <translation>Spielsteuerung</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="49"/>
+        <location filename="../../ui/access.cpp" line="20"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="50"/>
+        <location filename="../../ui/access.cpp" line="21"/>
         <source>Help header</source>
         <translation>Kopf der Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="51"/>
+        <location filename="../../ui/access.cpp" line="22"/>
         <source>Difficulty</source>
         <translation>Schwierigkeit</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="52"/>
+        <location filename="../../ui/access.cpp" line="23"/>
         <source>Switches between the board and the help page</source>
         <translation>Wechselt zwischen Spielbrett und Hilfeseite</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="53"/>
+        <location filename="../../ui/access.cpp" line="24"/>
         <source>Deals a new game</source>
         <translation>Teilt ein neues Spiel aus</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="54"/>
+        <location filename="../../ui/access.cpp" line="25"/>
         <source>Takes back the last move</source>
         <translation>Nimmt den letzten Zug zurück</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="55"/>
+        <location filename="../../ui/access.cpp" line="26"/>
         <location filename="../../ui/form1.cpp" line="106"/>
         <source>Moves: %1</source>
         <translation>Züge: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="56"/>
+        <location filename="../../ui/access.cpp" line="27"/>
         <source>Web link: %1</source>
         <translation>Weblink: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="57"/>
+        <location filename="../../ui/access.cpp" line="28"/>
         <source>Opens the maker&apos;s forum page</source>
         <translation>Öffnet die Forumsseite der Macher</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="58"/>
+        <location filename="../../ui/access.cpp" line="29"/>
         <source>Ends the game</source>
         <translation>Beendet das Spiel</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="59"/>
-        <location filename="../../ui/access.cpp" line="60"/>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../ui/access.cpp" line="31"/>
         <source>Zindlets rings</source>
         <translation>Zindlets-Ringe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="61"/>
+        <location filename="../../ui/access.cpp" line="32"/>
         <source>Help text</source>
         <translation>Hilfetext</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="62"/>
+        <location filename="../../ui/access.cpp" line="33"/>
         <source>Help source</source>
         <translation>Quelle der Hilfe</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="64"/>
+        <location filename="../../ui/access.cpp" line="35"/>
         <source>Square at row %1, column %2</source>
         <translation>Feld in Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="71"/>
+        <location filename="../../ui/access.cpp" line="42"/>
         <source>row %1, column %2</source>
         <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="75"/>
+        <location filename="../../ui/access.cpp" line="46"/>
         <source>uncoloured tile</source>
         <translation>farbloser Stein</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="76"/>
+        <location filename="../../ui/access.cpp" line="47"/>
         <source>an uncoloured square</source>
         <translation>einem farblosen Feld</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="78"/>
+        <location filename="../../ui/access.cpp" line="49"/>
         <source>%1: %2 on %3</source>
         <translation>%1: %2 auf %3</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="79"/>
+        <location filename="../../ui/access.cpp" line="50"/>
         <source>The %1 at %2 stands on %3.</source>
         <translation>Der %1 in %2 steht auf %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="81"/>
+        <location filename="../../ui/access.cpp" line="52"/>
         <source> Move it with the arrow keys, or by playing a tile next to it.</source>
         <translation> Zieh ihn mit den Pfeiltasten oder mit einem Stein neben ihm.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="83"/>
+        <location filename="../../ui/access.cpp" line="54"/>
         <source>, locked</source>
         <translation>, gesperrt</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="84"/>
+        <location filename="../../ui/access.cpp" line="55"/>
         <source> It is locked on its own colour.</source>
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
@@ -337,7 +337,7 @@
         <translation>Ende (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/symbols.cpp" line="59"/>
+        <location filename="../../ui/symbols.cpp" line="37"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation>Bewege das X mit den Pfeiltasten oder dem Ziffernblock.

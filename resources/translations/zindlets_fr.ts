@@ -34,204 +34,204 @@
         <translation>*  FÉLICITATIONS  *<byte value="xd"/>     ** NIVEAU ENFER **<byte value="xd"/>       Partie terminée<byte value="xd"/>   <byte value="xd"/>   Saurez-vous la refaire<byte value="xd"/>   en moins de coups ?</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="25"/>
+        <location filename="../../game/colours.h" line="25"/>
         <source>red tile</source>
         <translation>tuile rouge</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="25"/>
+        <location filename="../../game/colours.h" line="26"/>
         <source>a red square</source>
         <translation>une case rouge</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="26"/>
+        <location filename="../../game/colours.h" line="27"/>
         <source>yellow tile</source>
         <translation>tuile jaune</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="26"/>
+        <location filename="../../game/colours.h" line="28"/>
         <source>a yellow square</source>
         <translation>une case jaune</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../game/colours.h" line="29"/>
         <source>aqua tile</source>
         <translation>tuile aqua</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../game/colours.h" line="30"/>
         <source>an aqua square</source>
         <translation>une case aqua</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="28"/>
+        <location filename="../../game/colours.h" line="31"/>
         <source>green tile</source>
         <translation>tuile verte</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="28"/>
+        <location filename="../../game/colours.h" line="32"/>
         <source>a green square</source>
         <translation>une case verte</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="29"/>
+        <location filename="../../game/colours.h" line="33"/>
         <source>blue tile</source>
         <translation>tuile bleue</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="29"/>
+        <location filename="../../game/colours.h" line="34"/>
         <source>a blue square</source>
         <translation>une case bleue</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../game/colours.h" line="35"/>
         <source>purple tile</source>
         <translation>tuile violette</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../game/colours.h" line="36"/>
         <source>a purple square</source>
         <translation>une case violette</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="31"/>
+        <location filename="../../game/colours.h" line="37"/>
         <source>fuchsia tile</source>
         <translation>tuile fuchsia</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="31"/>
+        <location filename="../../game/colours.h" line="38"/>
         <source>a fuchsia square</source>
         <translation>une case fuchsia</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="32"/>
+        <location filename="../../game/colours.h" line="39"/>
         <source>X tile</source>
         <translation>tuile X</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="32"/>
+        <location filename="../../game/colours.h" line="40"/>
         <source>a black square</source>
         <translation>une case noire</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="47"/>
+        <location filename="../../ui/access.cpp" line="18"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="48"/>
+        <location filename="../../ui/access.cpp" line="19"/>
         <source>Game controls</source>
         <translation>Commandes du jeu</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="49"/>
+        <location filename="../../ui/access.cpp" line="20"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="50"/>
+        <location filename="../../ui/access.cpp" line="21"/>
         <source>Help header</source>
         <translation>En-tête de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="51"/>
+        <location filename="../../ui/access.cpp" line="22"/>
         <source>Difficulty</source>
         <translation>Difficulté</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="52"/>
+        <location filename="../../ui/access.cpp" line="23"/>
         <source>Switches between the board and the help page</source>
         <translation>Passe du plateau à la page d&apos;aide et inversement</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="53"/>
+        <location filename="../../ui/access.cpp" line="24"/>
         <source>Deals a new game</source>
         <translation>Distribue une nouvelle partie</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="54"/>
+        <location filename="../../ui/access.cpp" line="25"/>
         <source>Takes back the last move</source>
         <translation>Annule le dernier coup</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="55"/>
+        <location filename="../../ui/access.cpp" line="26"/>
         <location filename="../../ui/form1.cpp" line="106"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="56"/>
+        <location filename="../../ui/access.cpp" line="27"/>
         <source>Web link: %1</source>
         <translation>Lien web : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="57"/>
+        <location filename="../../ui/access.cpp" line="28"/>
         <source>Opens the maker&apos;s forum page</source>
         <translation>Ouvre la page du forum des auteurs</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="58"/>
+        <location filename="../../ui/access.cpp" line="29"/>
         <source>Ends the game</source>
         <translation>Quitte le jeu</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="59"/>
-        <location filename="../../ui/access.cpp" line="60"/>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../ui/access.cpp" line="31"/>
         <source>Zindlets rings</source>
         <translation>Anneaux de Zindlets</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="61"/>
+        <location filename="../../ui/access.cpp" line="32"/>
         <source>Help text</source>
         <translation>Texte d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="62"/>
+        <location filename="../../ui/access.cpp" line="33"/>
         <source>Help source</source>
         <translation>Source de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="64"/>
+        <location filename="../../ui/access.cpp" line="35"/>
         <source>Square at row %1, column %2</source>
         <translation>Case en rangée %1, colonne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="71"/>
+        <location filename="../../ui/access.cpp" line="42"/>
         <source>row %1, column %2</source>
         <translation>rangée %1, colonne %2</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="75"/>
+        <location filename="../../ui/access.cpp" line="46"/>
         <source>uncoloured tile</source>
         <translation>tuile sans couleur</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="76"/>
+        <location filename="../../ui/access.cpp" line="47"/>
         <source>an uncoloured square</source>
         <translation>une case sans couleur</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="78"/>
+        <location filename="../../ui/access.cpp" line="49"/>
         <source>%1: %2 on %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="79"/>
+        <location filename="../../ui/access.cpp" line="50"/>
         <source>The %1 at %2 stands on %3.</source>
         <translation>La %1 en %2 est sur %3.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="81"/>
+        <location filename="../../ui/access.cpp" line="52"/>
         <source> Move it with the arrow keys, or by playing a tile next to it.</source>
         <translation> Déplacez-la avec les flèches, ou en jouant une tuile voisine.</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="83"/>
+        <location filename="../../ui/access.cpp" line="54"/>
         <source>, locked</source>
         <translation>, bloquée</translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="84"/>
+        <location filename="../../ui/access.cpp" line="55"/>
         <source> It is locked on its own colour.</source>
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
@@ -337,7 +337,7 @@
         <translation>Fermer (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/symbols.cpp" line="59"/>
+        <location filename="../../ui/symbols.cpp" line="37"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation>Déplacez le X avec les flèches ou le pavé numérique.

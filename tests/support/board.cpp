@@ -1,5 +1,6 @@
 #include "board.h"
 
+#include "game/colours.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/random.h"
@@ -68,10 +69,8 @@ void placeX(TForm1& form, Position p)
 
 char codeOf(const QColor& color)
 {
-    for (char code : QByteArrayLiteral("RYAGBPFX"))
-        if (code && Unit1::CodeColor(code) == color)
-            return code;
-    return '?';
+    const Unit1::BoardColour* colour = Unit1::ColourOf(color);
+    return colour ? colour->code : '?';
 }
 
 QString squareCodes(const TForm1& form)
