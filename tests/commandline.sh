@@ -101,5 +101,6 @@ printf '[General\nsymbols=true\n' >"$settings"
 await
 kill -9 $!
 wait $! 2>/dev/null || true
-[ "$(grep -c 'settings in .* ignored' "$work/warned")" -eq 1 ] || fail "a broken settings file: $(cat "$work/warned")"
+[ "$(grep -c 'settings in .*: it is not a settings file; it is set aside as .*\.broken' "$work/warned")" -eq 1 ] ||
+    fail "a broken settings file: $(cat "$work/warned")"
 echo "command line, settings and one game per session: as expected"

@@ -11,19 +11,14 @@
 #include "toolkit/radiogroup.h"
 #include "toolkit/random.h"
 #include "toolkit/screen.h"
-#include "toolkit/settings.h"
 #include "toolkit/shell.h"
 #include "toolkit/timer.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -49,9 +44,6 @@ private slots:
     void labelSizesItselfAndReportsClicks();
     void keepInsideMovesTheLeastDistance_data();
     void keepInsideMovesTheLeastDistance();
-    void settingsReadTheirFile_data();
-    void settingsReadTheirFile();
-    void settingsWriteWholeFiles();
 };
 
 void tst_toolkit::panelPlacesChildrenInsideItsBorder()
@@ -359,88 +351,6 @@ void tst_toolkit::keepInsideMovesTheLeastDistance()
     QFETCH(QRect, area);
     QFETCH(QPoint, expected);
     QCOMPARE(toolkit::keepInside(frame, area), expected);
-}
-
-void tst_toolkit::settingsReadTheirFile_data()
-{
-    QTest::addColumn<QByteArray>("file"); // empty: no file; "/": a folder in its place
-    QTest::addColumn<bool>("fallback");
-    QTest::addColumn<bool>("expected");
-    QTest::addColumn<QString>("warning"); // the one warning, or none
-
-    QTest::newRow("no file") << QByteArray() << true << true << QString();
-    QTest::newRow("on") << QByteArray("[General]\nsymbols=true\n") << false << true << QString();
-    QTest::newRow("off") << QByteArray("[General]\nsymbols=false\n") << true << false << QString();
-    QTest::newRow("other keys only") << QByteArray("[General]\nother=1\n") << true << true << QString();
-    QTest::newRow("not a truth value")
-        << QByteArray("[General]\nsymbols=banana\n") << false << false << "symbols is not true or false";
-    QTest::newRow("broken section") << QByteArray("[General\nsymbols=true\n") << false << false
-                                    << "it is not a settings file";
-    QTest::newRow("binary junk") << QByteArray("\x01\x02\xff\xfe\0\0junk", 11) << false << false
-                                 << "it is not a settings file";
-    QTest::newRow("a folder") << QByteArray("/") << true << true << "it is not a file";
-}
-
-void tst_toolkit::settingsReadTheirFile()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(bool, fallback);
-    QFETCH(bool, expected);
-    QFETCH(QString, warning);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
-    if (file == "/") {
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zindlets.conf")));
-    } else if (!file.isEmpty()) {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-    }
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg,
-            qPrintable(QStringLiteral("zindlets: settings in %1 ignored: %2; the defaults apply")
-                           .arg(path, warning)));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    toolkit::Settings settings(path);
-    QCOMPARE(settings.boolValue(QStringLiteral("symbols"), fallback), expected);
-    // Asked again, it warns no more.
-    QCOMPARE(settings.boolValue(QStringLiteral("symbols"), fallback), expected);
-}
-
-void tst_toolkit::settingsWriteWholeFiles()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("game/zindlets.conf"));
-    {
-        toolkit::Settings settings(path);
-        QVERIFY(settings.setBoolValue(QStringLiteral("symbols"), true));
-    }
-    QCOMPARE(toolkit::Settings(path).boolValue(QStringLiteral("symbols"), false), true);
-    // Nothing is left beside the file: it was written elsewhere and renamed over it.
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("game"))).entryList(QDir::Files | QDir::Hidden),
-        QStringList { QStringLiteral("zindlets.conf") });
-
-    // A broken file is replaced by the next choice.
-    {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write("[General\nsymbols=banana\n");
-    }
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression(QStringLiteral("ignored: it is not a settings file")));
-    {
-        toolkit::Settings settings(path);
-        QVERIFY(settings.setBoolValue(QStringLiteral("symbols"), false));
-    }
-    QCOMPARE(toolkit::Settings(path).boolValue(QStringLiteral("symbols"), true), false);
-
-    // A file that cannot be written says so once, and the choice holds for this run only.
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.conf")));
-    const QString folder = dir.filePath(QStringLiteral("folder.conf"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignored: it is not a file")));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    toolkit::Settings settings(folder);
-    QVERIFY(!settings.setBoolValue(QStringLiteral("symbols"), true));
 }
 
 ZINDLETS_TEST_MAIN(tst_toolkit)

@@ -1,68 +1,239 @@
 #include "toolkit/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QList>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <utility>
 
 namespace toolkit {
 
+namespace {
+
+    // Far more than any settings file of the game's; a larger file is not one.
+    constexpr qint64 MostBytes = 64 * 1024;
+
+    const QByteArray General = QByteArrayLiteral("General");
+
+    // One line of the file: where it starts, and where its text ends before "\r\n" or "\n".
+    struct Line {
+        qsizetype start;
+        qsizetype end;
+        qsizetype next; // the start of the next line
+    };
+
+    QList<Line> linesOf(const QByteArray& text)
+    {
+        QList<Line> lines;
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype newline = text.indexOf('\n', start);
+            const qsizetype next = newline < 0 ? text.size() : newline + 1;
+            qsizetype end = newline < 0 ? text.size() : newline;
+            if (end > start && text[end - 1] == '\r')
+                --end;
+            lines.append({ start, end, next });
+            start = next;
+        }
+        return lines;
+    }
+
+    // What a line of an INI file is. Bytes beyond ASCII are the player's own and stand as they are.
+    enum class Kind { Blank, Section, Entry, Junk };
+
+    Kind kindOf(const QByteArray& line)
+    {
+        for (char c : line)
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+                return Kind::Junk;
+        const QByteArray text = line.trimmed();
+        if (text.isEmpty() || text.startsWith(';') || text.startsWith('#'))
+            return Kind::Blank;
+        if (text.startsWith('['))
+            return text.endsWith(']') && text.size() > 2 ? Kind::Section : Kind::Junk;
+        const qsizetype equals = text.indexOf('=');
+        return equals > 0 && !text.left(equals).trimmed().isEmpty() ? Kind::Entry : Kind::Junk;
+    }
+
+    bool isSettingsText(const QByteArray& text)
+    {
+        for (const Line& line : linesOf(text))
+            if (kindOf(text.sliced(line.start, line.end - line.start)) == Kind::Junk)
+                return false;
+        return true;
+    }
+
+    // The lines of [General] (and of what stands before any section, which Qt counts to it) that
+    // set key; and the line of the [General] heading, or -1.
+    struct Found {
+        QList<Line> entries;
+        qsizetype heading = -1;
+    };
+
+    Found find(const QByteArray& text, const QByteArray& key)
+    {
+        Found found;
+        bool inGeneral = true;
+        const QList<Line> lines = linesOf(text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QByteArray line = text.sliced(lines[i].start, lines[i].end - lines[i].start).trimmed();
+            switch (kindOf(line)) {
+            case Kind::Section:
+                inGeneral = line.sliced(1, line.size() - 2) == General;
+                if (inGeneral && found.heading < 0)
+                    found.heading = i;
+                break;
+            case Kind::Entry:
+                if (inGeneral && line.left(line.indexOf('=')).trimmed() == key)
+                    found.entries.append(lines[i]);
+                break;
+            default:
+                break;
+            }
+        }
+        if (found.heading >= 0)
+            found.heading = lines[found.heading].next;
+        return found;
+    }
+
+    // The text with key set to value: the lines that set it rewritten, or else one line added at the
+    // top of [General]. Every other byte stays.
+    QByteArray withValue(QByteArray text, const QByteArray& key, const QByteArray& value)
+    {
+        const QByteArray eol = text.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+        const QByteArray entry = key + '=' + value;
+        const Found found = find(text, key);
+        if (!found.entries.isEmpty()) {
+            // From the last, so that the earlier places hold.
+            for (auto line = found.entries.crbegin(); line != found.entries.crend(); ++line)
+                text.replace(line->start, line->end - line->start, entry);
+            return text;
+        }
+        if (found.heading >= 0) {
+            const bool ended = found.heading > 0 && text[found.heading - 1] == '\n';
+            return text.insert(found.heading, (ended ? QByteArray() : eol) + entry + eol);
+        }
+        return text.prepend('[' + General + ']' + eol + entry + eol);
+    }
+
+    // The player's own and marked for writing: the mode's bits count, even for a user who may
+    // write anything, since a rename over a file needs no right to the file itself.
+    bool ownWritable(const QFileInfo& info)
+    {
+        return info.ownerId() == ::geteuid() && info.permission(QFileDevice::WriteOwner);
+    }
+
+} // namespace
+
 Settings::Settings(QString path)
     : m_path(std::move(path))
-    , m_settings(std::make_unique<QSettings>(m_path, QSettings::IniFormat))
 {
-    m_settings->setAtomicSyncRequired(true);
-    const QFileInfo file(m_path);
-    QString fault;
-    if (file.exists() && !file.isFile())
-        fault = QStringLiteral("it is not a file");
-    else if (m_settings->status() == QSettings::AccessError)
-        fault = QStringLiteral("it cannot be read");
-    // Qt reads what it can of a damaged file and skips what it cannot, binary junk included.
-    else if (m_settings->status() == QSettings::FormatError
-        || (file.size() > 0 && m_settings->allKeys().isEmpty()))
-        fault = QStringLiteral("it is not a settings file");
-    if (!fault.isEmpty()) {
-        m_broken = true;
-        warn(fault);
-    }
+    read();
 }
 
-Settings::~Settings() = default;
+void Settings::read()
+{
+    const QFileInfo info(m_path);
+    if (info.isSymLink()) {
+        m_writable = false;
+        warn(QStringLiteral("it is a symbolic link, which the game neither follows nor replaces"),
+            QStringLiteral("the defaults apply, and changes will not be kept"));
+        return;
+    }
+    if (!info.exists())
+        return;
+    if (!info.isFile()) {
+        m_writable = false;
+        warn(QStringLiteral("it is not a regular file"),
+            QStringLiteral("the defaults apply, and changes will not be kept"));
+        return;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return;
+    }
+    QByteArray text = file.read(MostBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        setAside(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        return;
+    }
+    if (text.size() > MostBytes || !isSettingsText(text)) {
+        setAside(QStringLiteral("it is not a settings file"));
+        return;
+    }
+    m_text = std::move(text);
+}
+
+void Settings::setAside(const QString& what)
+{
+    const QString broken = m_path + QStringLiteral(".broken");
+    // rename() replaces an older one, and moves a link rather than what it points to.
+    if (ownWritable(QFileInfo(QFileInfo(m_path).absolutePath()))
+        && ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(broken).constData()) == 0) {
+        warn(what, QStringLiteral("it is set aside as %1, and the defaults apply").arg(broken));
+        return;
+    }
+    m_writable = false;
+    warn(what, QStringLiteral("the defaults apply, and changes will not be kept"));
+}
 
 bool Settings::boolValue(const QString& key, bool fallback)
 {
-    if (m_broken)
+    const Found found = find(m_text, key.toUtf8());
+    if (found.entries.isEmpty())
         return fallback;
-    const QVariant value = m_settings->value(key);
-    if (!value.isValid())
-        return fallback;
-    const QString text = value.toString();
-    if (text == QLatin1String("true"))
+    const Line& line = found.entries.last();
+    const QByteArray entry = m_text.sliced(line.start, line.end - line.start);
+    const QByteArray value = entry.sliced(entry.indexOf('=') + 1).trimmed();
+    if (value == "true")
         return true;
-    if (text == QLatin1String("false"))
+    if (value == "false")
         return false;
-    m_broken = true;
-    warn(QStringLiteral("%1 is not true or false").arg(key));
+    warn(QStringLiteral("%1 is not true or false").arg(key),
+        QStringLiteral("the default applies until the next change replaces it"));
     return fallback;
 }
 
 bool Settings::setBoolValue(const QString& key, bool value)
 {
-    if (m_broken) {
-        // What was there could not be read: this choice starts the file afresh.
-        m_settings->clear();
-        m_broken = false;
+    if (!m_writable)
+        return false;
+    const QFileInfo info(m_path);
+    const QFileInfo folder(info.absolutePath());
+    // Checked again at the write: the file may have changed since it was read.
+    if (info.isSymLink() || (info.exists() && (!info.isFile() || !ownWritable(info)))
+        || (folder.exists() && !ownWritable(folder))) {
+        m_writable = false;
+        warn(QStringLiteral("it cannot be written"), QStringLiteral("changes will not be kept"));
+        return false;
     }
-    m_settings->setValue(key, value);
-    m_settings->sync();
-    // A format error here is the old file's, read again before it is replaced: the write stands.
-    if (m_settings->status() != QSettings::AccessError)
-        return true;
-    warn(QStringLiteral("it cannot be written"));
-    return false;
+    const QByteArray text = withValue(m_text, key.toUtf8(), value ? "true" : "false");
+    QSaveFile file(m_path);
+    // Unbuffered: Qt 6.4 commits a file whose buffered bytes failed to reach the disk. A short
+    // write is tried again, so that the second one gives the reason.
+    bool saved
+        = QDir().mkpath(info.absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qsizetype done = 0; saved && done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        saved = written > 0;
+        done += written;
+    }
+    saved = saved && file.commit();
+    if (!saved) {
+        warn(QStringLiteral("it cannot be written (%1)").arg(file.errorString()),
+            QStringLiteral("the choice holds until the game ends"));
+        return false;
+    }
+    m_text = text;
+    return true;
 }
 
 QString Settings::userPath()
@@ -72,13 +243,15 @@ QString Settings::userPath()
         + QLatin1Char('/') + name + QStringLiteral(".conf");
 }
 
-void Settings::warn(const QString& what)
+void Settings::warn(const QString& what, const QString& instead)
 {
-    // One line for the whole run: a player needs to hear of a broken file once, not per value.
-    if (std::exchange(m_warned, true))
+    // Once for the whole run: a player needs to hear of a broken file once, not per value.
+    const QString warning = what + QStringLiteral("; ") + instead;
+    if (m_warnings.contains(warning))
         return;
-    qWarning("%s: settings in %s ignored: %s; the defaults apply",
-        qPrintable(QCoreApplication::applicationName()), qPrintable(m_path), qPrintable(what));
+    m_warnings.append(warning);
+    qWarning("%s: settings in %s: %s; %s", qPrintable(QCoreApplication::applicationName()),
+        qPrintable(m_path), qPrintable(what), qPrintable(instead));
 }
 
 } // namespace toolkit

@@ -1,40 +1,44 @@
 #ifndef ZINDLETS_TOOLKIT_SETTINGS_H
 #define ZINDLETS_TOOLKIT_SETTINGS_H
 
+#include <QByteArray>
 #include <QString>
-
-#include <memory>
-
-class QSettings;
+#include <QStringList>
 
 namespace toolkit {
 
-// The player's choices, kept in one INI file between runs. Every write replaces the file whole
-// (a new file renamed over the old), so that a crash or a full disk never leaves half of one.
-// A file that cannot be read or parsed, or that holds a value of the wrong kind, is taken for
-// no file at all: every value is its default, and one warning says so (on stderr, as Qt's
-// warnings go). Nothing here throws.
+// The player's choices, kept in one INI file between runs, in its [General] section.
+//
+// The file is the player's: a write changes the one line it sets and keeps every other byte,
+// keys it does not know, comments and line ends included. Every write replaces the file whole (a
+// new file renamed over the old), so that a crash or a full disk never leaves half of one. It
+// writes only a regular file of the user's own, never through a symbolic link.
+//
+// A file that cannot be read, or is not a settings file, is set aside beside it as
+// "<name>.broken" (the last one kept) and the defaults apply. Whatever goes wrong, one warning
+// on stderr (as Qt's warnings go) says what happened and what the game does instead. Nothing
+// here throws.
 class Settings {
 public:
     explicit Settings(QString path);
-    ~Settings();
-    Settings(const Settings&) = delete;
-    Settings& operator=(const Settings&) = delete;
 
+    // The key's value; fallback when it is missing or neither "true" nor "false".
     bool boolValue(const QString& key, bool fallback);
-    // Writes the value at once; false, with the warning, when the file cannot be written.
+    // Writes the value at once; false, with the warning, when it cannot be kept.
     bool setBoolValue(const QString& key, bool value);
 
     // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf.
     static QString userPath();
 
 private:
-    void warn(const QString& what);
+    void read();
+    void setAside(const QString& what);
+    void warn(const QString& what, const QString& instead);
 
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
-    bool m_broken = false;
-    bool m_warned = false;
+    QByteArray m_text; // the file as read or last written
+    bool m_writable = true; // false: changes are not kept, and the player has been told
+    QStringList m_warnings; // said already, each once a run
 };
 
 } // namespace toolkit
