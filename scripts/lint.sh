@@ -25,4 +25,11 @@ esac
 case "$source" in
 *_autogen/* | */.rcc/*) exit 0 ;;
 esac
+# A unity source of CMake's includes our files by name: clang-tidy reports in them as in headers,
+# and not on the include lines themselves, which are CMake's.
+case "$tool:$source" in
+clang-tidy:*/Unity/unity_*)
+    exec "$tool" --line-filter='[{"name":".cpp"},{"name":".h"}]' "$@"
+    ;;
+esac
 exec "$tool" "$@"

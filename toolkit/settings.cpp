@@ -111,10 +111,13 @@ namespace {
         const QByteArray entry = key + '=' + value;
         const Found found = find(text, key);
         if (!found.entries.isEmpty()) {
-            // From the last, so that the earlier places hold.
-            for (auto line = found.entries.crbegin(); line != found.entries.crend(); ++line)
-                text.replace(line->start, line->end - line->start, entry);
-            return text;
+            QByteArray rewritten;
+            qsizetype from = 0;
+            for (const Line& line : found.entries) {
+                rewritten += text.sliced(from, line.start - from) + entry;
+                from = line.end;
+            }
+            return rewritten + text.sliced(from);
         }
         if (found.heading >= 0) {
             const bool ended = found.heading > 0 && text[found.heading - 1] == '\n';
