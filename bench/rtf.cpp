@@ -5,7 +5,7 @@
 //                                            size; --instructions adds callgrind's count of the
 //                                            instructions in one read, which no other load moves
 //        rtf_bench FAMILY COUNT [ROUNDS]      one case: prints "seconds peak_kb bytes result"
-#include "toolkit/rtfreader.h"
+#include "toolkit/rtf/reader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,6 +57,20 @@ const std::vector<Family>& families()
         // Empty paragraphs.
         { "paragraphs", 16000,
             [](int n) { return "{\\rtf1\\ansi " + QByteArray("\\par ").repeated(n) + "}"; } },
+        // Paragraphs made by characters that Qt takes for paragraph ends.
+        { "u10", 64000,
+            [](int n) { return "{\\rtf1\\ansi\\uc0 " + QByteArray("\\u10 ").repeated(n) + "}"; } },
+        { "u8233", 64000,
+            [](int n) { return "{\\rtf1\\ansi\\uc0 " + QByteArray("\\u8233 ").repeated(n) + "}"; } },
+        // One font number given a new family before each run.
+        { "renamings", 5000,
+            [](int n) {
+                QByteArray body;
+                for (int i = 0; i < n; ++i)
+                    body += "{\\fonttbl{\\f1 N" + QByteArray::number(i) + ";}}\\f1 x{\\*\\p "
+                        + QByteArray(64, 'a') + "}";
+                return "{\\rtf1\\ansi " + body + "}";
+            } },
         // Plain text in paragraphs of a line each.
         { "text", 4000,
             [](int n) {

@@ -7,7 +7,7 @@
 #include "toolkit/captionbutton.h"
 #include "toolkit/label.h"
 #include "toolkit/radiogroup.h"
-#include "toolkit/rtfreader.h"
+#include "toolkit/rtf/reader.h"
 #include "ui/form1.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The RTF reader on small documents: one row per construct, one per kind of bad input.
 #include "support/testmain.h"
-#include "toolkit/rtfreader.h"
+#include "toolkit/rtf/reader.h"
 
 #include <QBuffer>
 #include <QTextBlock>
@@ -74,6 +74,8 @@ private slots:
     void badInput_data();
     void badInput();
     void failedLoadLeavesTheViewerEmpty();
+    void paragraphsCostTheSameHoweverMade_data();
+    void paragraphsCostTheSameHoweverMade();
 };
 
 void tst_rtf::constructs_data()
@@ -142,6 +144,12 @@ void tst_rtf::constructs_data()
     row("line and tab", "{\\rtf1 a\\line b\\tab c}", QStringLiteral("a\u2028b\tc"));
     row("line breaks ignored", "{\\rtf1 a\r\nb\nc\rd}", "abcd");
     row("binary data skipped", "{\\rtf1 a\\bin2 {}b}", "ab");
+    row("binary data as a fallback", "{\\rtf1\\ansi\\uc1\\u65\\bin2 }}x}", "Ax");
+    row("stray byte in cp932", "{\\rtf1\\ansi\\ansicpg932 a\\'a0b}", QStringLiteral("a\uFFFDb"));
+    row("paragraph characters", "{\\rtf1\\uc0 a\\u10 b\\u13 c\\u8233 d\\'0ae}", "a|b|c|d|e");
+    row("frame marks", "{\\rtf1\\uc0 a\\u-560 b\\u-559 c}", QStringLiteral("a\uFFFDb\uFFFDc"));
+    row("a font renamed", "{\\rtf1{\\fonttbl{\\f1 Arial;}}\\f1 x{\\fonttbl{\\f1 Times;}}\\f1 y}", "xy", "y",
+        "font=Times");
     row("trailing white space", "{\\rtf1 a}\r\n", "a");
 }
 
@@ -230,6 +238,32 @@ void tst_rtf::failedLoadLeavesTheViewerEmpty()
     QVERIFY(!toolkit::loadRtf(viewer, bad, &error));
     QVERIFY(viewer.document()->isEmpty());
     QVERIFY(!error.message.isEmpty());
+}
+
+void tst_rtf::paragraphsCostTheSameHoweverMade_data()
+{
+    // Each maker of a paragraph, written in eight bytes.
+    QTest::addColumn<QByteArray>("paragraph");
+    QTest::newRow("par") << QByteArray("\\par\\zz ");
+    QTest::newRow("u10") << QByteArray("\\u10\\zz ");
+    QTest::newRow("u13") << QByteArray("\\u13\\zz ");
+    QTest::newRow("u8233") << QByteArray("\\u8233\\ ");
+    QTest::newRow("hex 0a") << QByteArray("\\'0a\\zzz");
+}
+
+// The budget counts a paragraph as one however it is written: the same number are read, and the
+// same number refused.
+void tst_rtf::paragraphsCostTheSameHoweverMade()
+{
+    QFETCH(QByteArray, paragraph);
+    QCOMPARE(paragraph.size(), 8);
+    const auto document = [&](int n) { return "{\\rtf1\\uc0 " + paragraph.repeated(n) + "}"; };
+    QTextDocument doc;
+    toolkit::RtfError error;
+    QVERIFY2(toolkit::readRtf(document(40000), doc, &error), qPrintable(error.message));
+    QCOMPARE(doc.blockCount(), 40001);
+    QVERIFY(!toolkit::readRtf(document(200000), doc, &error));
+    QVERIFY2(error.message.contains(QStringLiteral("too large to show")), qPrintable(error.message));
 }
 
 ZINDLETS_TEST_MAIN(tst_rtf)

@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
 #include "toolkit/application.h"
-#include "toolkit/rtfreader.h"
+#include "toolkit/rtf/reader.h"
 
 #include <QBuffer>
 #include <QPlainTextEdit>

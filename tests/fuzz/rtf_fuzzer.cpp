@@ -1,6 +1,6 @@
 // libFuzzer target: the RTF reader must answer any input with a document or an error, never a
 // crash, a hang, a leak or unbounded memory.
-#include "toolkit/rtfreader.h"
+#include "toolkit/rtf/reader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
