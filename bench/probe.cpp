@@ -6,6 +6,7 @@
 #include "toolkit/application.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/timer.h"
+#include "ui/design.h"
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ double cpuSeconds()
 
 int main(int argc, char** argv)
 {
-    toolkit::Application app(argc, argv);
+    toolkit::Application app(argc, argv, design::ProgramName);
     startup::NameApplication();
     const char* mode = argc > 1 ? argv[1] : "construct";
     if (std::strcmp(mode, "construct") == 0) {

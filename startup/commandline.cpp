@@ -1,11 +1,14 @@
 #include "startup/commandline.h"
 
+#include "ui/design.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace startup {
 
@@ -25,7 +28,7 @@ namespace {
     {
         if (std::fflush(stdout) == 0 && !std::ferror(stdout))
             return 0;
-        std::fprintf(stderr, "zindlets: write error: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "%s: write error: %s\n", design::ProgramName, std::strerror(errno));
         return 1;
     }
 }
@@ -66,15 +69,15 @@ CommandLine ReadCommandLine(int argc, char** argv)
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {
-        std::fprintf(
-            stderr, "zindlets: %s\nTry 'zindlets --help' for more information.\n", qPrintable(error));
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", design::ProgramName,
+            qPrintable(error), design::ProgramName);
         return { 2, {} };
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage names the program, which takes an application object.
         int count = 1;
-        char name[] = "zindlets";
-        char* names[] = { name, nullptr };
+        std::string name = design::ProgramName;
+        char* names[] = { name.data(), nullptr };
         QCoreApplication app(count, names);
         if (parser.isSet(QStringLiteral("help-all")))
             parser.process(arguments); // Qt's own help, with its options; it ends the program
@@ -82,7 +85,7 @@ CommandLine ReadCommandLine(int argc, char** argv)
         return { writtenOut(), {} };
     }
     if (parser.isSet(version)) {
-        std::printf("zindlets %s\n", ZINDLETS_VERSION);
+        std::printf("%s %s\n", design::ProgramName, ZINDLETS_VERSION);
         return { writtenOut(), {} };
     }
     CommandLine line;

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     const startup::CommandLine line = startup::ReadCommandLine(argc, argv);
     if (line.exitStatus)
         return *line.exitStatus;
-    toolkit::Application app(argc, argv);
+    toolkit::Application app(argc, argv, design::ProgramName);
     startup::NameApplication();
     const QString symbols = QStringLiteral("symbols");
     // One game per desktop session: a second start brings the first forward, hands it the

@@ -14,12 +14,13 @@ TSplash* Splash = nullptr;
 
 void NameApplication()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("zindlets"));
+    QCoreApplication::setApplicationName(QLatin1String(design::ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZINDLETS_VERSION));
     // Docks on Wayland and X11 match the window to its desktop entry by this id.
     QGuiApplication::setDesktopFileName(QLatin1String(design::AppId));
     QGuiApplication::setWindowIcon(design::RingIcon());
-    toolkit::installTranslations(QStringLiteral("zindlets"), QStringLiteral(":/i18n"));
+    toolkit::installTranslations(QLatin1String(design::ProgramName), QStringLiteral(":/i18n"));
+    toolkit::installFontSubstitutes(design::FontSubstitutes);
 }
 
 namespace {

@@ -12,7 +12,8 @@ namespace startup {
 extern TSplash* Splash;
 
 // Names the application as its program file, for the title of its boxes, tells the desktop
-// which entry and icon are its own, and puts its texts in the player's language.
+// which entry and icon are its own, puts its texts in the player's language, and gives the
+// design's typefaces their stand-ins.
 void NameApplication();
 
 // The start-up sequence up to the event loop: the splash window for two seconds, then the

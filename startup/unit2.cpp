@@ -35,13 +35,13 @@ TSplash::TSplash(QWidget* parent)
     Label1 = new toolkit::Label(QStringLiteral("Zindlets "), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(toolkit::designFont(
-        QStringLiteral("Lucida Handwriting"), 32, toolkit::Bold | toolkit::Italic | toolkit::Underline));
+        QLatin1String(design::Handwriting), 32, toolkit::Bold | toolkit::Italic | toolkit::Underline));
     Label1->setTextColor(design::Yellow);
     place(Label1, 74, 16, 191, 41);
 
     Label3 = new toolkit::Label(QLatin1String(design::MakerAddress), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(toolkit::designFont(QStringLiteral("MS Sans Serif"), 19, toolkit::Bold));
+    Label3->setFont(toolkit::designFont(QLatin1String(design::SansSerif), 19, toolkit::Bold));
     Label3->setTextColor(design::Blue);
     place(Label3, 112, 72, 115, 24);
 

@@ -69,8 +69,8 @@ namespace {
     }
 }
 
-Application::Application(int& argc, char** argv)
-    : QApplication(watchStart(argc, argv), argv)
+Application::Application(int& argc, char** argv, const char* name)
+    : QApplication(watchStart(argc, argv, name), argv)
 {
     endWatch();
     if (!styleNamed)
@@ -78,7 +78,6 @@ Application::Application(int& argc, char** argv)
     // The design's colours are drawn on the style's own light palette, on a dark desktop too; set
     // whole, it stays when the desktop's palette changes.
     setPalette(lightPalette(*style()));
-    installFontSubstitutes();
     installEventFilter(this);
 }
 
@@ -98,11 +97,11 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
 
 Application::~Application() = default;
 
-int& Application::watchStart(int& argc, char** argv)
+int& Application::watchStart(int& argc, char** argv, const char* name)
 {
     programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
     if (programName.isEmpty())
-        programName = QStringLiteral("zindlets");
+        programName = QString::fromUtf8(name);
     styleNamed = namesStyle(argc, argv);
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdMessage);

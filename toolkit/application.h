@@ -16,14 +16,15 @@ public:
 };
 
 // The application object: the classic look on every desktop, Fusion unless the player names
-// another style, with that style's light palette whatever the desktop's, and the design's fonts.
-// Windows of fixed size are never maximised. When no
+// another style, with that style's light palette whatever the desktop's. Windows of fixed size
+// are never maximised. When no
 // display can be opened it says so in one line on stderr and ends the program with status 1,
 // instead of Qt's abort.
 class Application : public QApplication {
     Q_OBJECT
 public:
-    Application(int& argc, char** argv);
+    // name stands for the program in its messages when it was started without one.
+    Application(int& argc, char** argv, const char* name);
     ~Application() override;
 
     // Processes every pending event and returns at once when none is left.
@@ -36,7 +37,7 @@ protected:
 
 private:
     // Holds Qt's messages back while the platform starts; returns argc.
-    static int& watchStart(int& argc, char** argv);
+    static int& watchStart(int& argc, char** argv, const char* name);
     static void endWatch();
 };
 

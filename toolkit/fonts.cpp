@@ -2,13 +2,10 @@
 
 namespace toolkit {
 
-void installFontSubstitutes()
+void installFontSubstitutes(std::span<const FontSubstitute> substitutes)
 {
-    // The one place where missing faces get their Debian stand-ins.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("News Gothic MT"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Lucida Handwriting"), QStringLiteral("Dancing Script"));
+    for (const FontSubstitute& s : substitutes)
+        QFont::insertSubstitution(QLatin1String(s.family), QLatin1String(s.standIn));
 }
 
 QFont designFont(const QString& family, int pixelHeight, int styles)

@@ -3,11 +3,18 @@
 
 #include <QFont>
 
+#include <span>
+
 namespace toolkit {
 
-// Maps the Windows faces the game is drawn in onto faces from Debian's font packages
-// (see scripts/packages-play.txt). Called once by the application object.
-void installFontSubstitutes();
+// A face a design names, and the face drawn in its place where the system lacks it.
+struct FontSubstitute {
+    const char* family;
+    const char* standIn;
+};
+
+// Draws each family in its stand-in from here on, in every widget and document.
+void installFontSubstitutes(std::span<const FontSubstitute> substitutes);
 
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 

@@ -2,6 +2,7 @@
 #define ZINDLETS_UI_DESIGN_H
 
 #include "game/colours.h"
+#include "toolkit/fonts.h"
 
 #include <QColor>
 #include <QIcon>
@@ -17,6 +18,21 @@ inline constexpr const char* MakerAddress = "zin.example";
 QString ForumAddress();
 
 inline constexpr const char* WindowTitle = "Zindlets";
+// The program's name: its file, its settings' folder, its messages' first word.
+inline constexpr const char* ProgramName = "zindlets";
+
+// The design's typefaces, as it names them, and their stand-ins from Debian's font packages
+// (scripts/packages-play.txt): the faces are Windows' own.
+inline constexpr const char* SansSerif = "MS Sans Serif";
+inline constexpr const char* TileFace = "News Gothic MT";
+inline constexpr const char* Handwriting = "Lucida Handwriting";
+inline constexpr const char* HelpSerif = "Times New Roman"; // in the help page
+inline constexpr toolkit::FontSubstitute FontSubstitutes[] {
+    { SansSerif, "Liberation Sans" },
+    { TileFace, "Liberation Sans" },
+    { HelpSerif, "Liberation Serif" },
+    { Handwriting, "Dancing Script" },
+};
 
 // The captions' colours are the board's own; the texts' and the window's are their own.
 inline const QColor Red(Unit1::ColourOfCode('R')->rgb);

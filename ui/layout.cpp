@@ -63,7 +63,7 @@ toolkit::Label* newLabel(
     return label;
 }
 
-const QString sansSerif = QStringLiteral("MS Sans Serif");
+const QString sansSerif = QLatin1String(design::SansSerif);
 
 // The help document's RTF source in the player's language, one line of it per line of text.
 QString helpSource()
@@ -187,7 +187,7 @@ void TForm1::CreateBoard()
         this, QStringLiteral("Panel0"), toolkit::Border::Sunken, Bevel::Raised, Bevel::Lowered, 5, 5);
     place(Panel0, 0, 0, 433, 433);
 
-    const QFont tileFont = designFont(QStringLiteral("News Gothic MT"), 35, Bold);
+    const QFont tileFont = designFont(QLatin1String(design::TileFace), 35, Bold);
     for (Position p = 1; p <= Unit1::Squares; ++p) {
         auto* square = newPanel(
             Panel0, numbered("Panel", p), toolkit::Border::None, Bevel::Raised, Bevel::Lowered, 1, 1);
@@ -227,7 +227,7 @@ void TForm1::CreateHelpPanel()
     place(Image1, 16, 16, 33, 33);
 
     Label3 = newLabel(Panel51, QStringLiteral("Label3"), QStringLiteral("Zindlets "),
-        designFont(QStringLiteral("Lucida Handwriting"), 24, Bold | toolkit::Italic | Underline),
+        designFont(QLatin1String(design::Handwriting), 24, Bold | toolkit::Italic | Underline),
         design::Yellow);
     place(Label3, 122, 16, 145, 31);
 

@@ -3,6 +3,7 @@
 
 #include "startup/sequence.h"
 #include "toolkit/application.h"
+#include "ui/design.h"
 
 #include <QTest>
 
@@ -10,7 +11,7 @@
 #define ZINDLETS_TEST_MAIN(TestClass)                                                                        \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        toolkit::Application app(argc, argv);                                                                \
+        toolkit::Application app(argc, argv, design::ProgramName);                                           \
         startup::NameApplication();                                                                          \
         TestClass tc;                                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
