@@ -177,9 +177,7 @@ void tst_access::namesFollowMovesUndoAndDeals()
 
 void tst_access::lockedTilesSaySo()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     events.clear();
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     QVERIFY(nameOf(form->BitBtn(1)).endsWith(QStringLiteral(", locked")));

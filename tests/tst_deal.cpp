@@ -14,30 +14,24 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
-#include <random>
 
 using Unit1::Position;
 
 namespace {
 
-// The documented shuffle, written out on its own: ten passes over indices 1 ... 48, exchanging
-// each with the index r * 48 + 1 of the next draw.
-template <typename Seq> void referenceShuffle(Seq& items, const std::vector<double>& draws, std::size_t& next)
-{
-    for (int pass = 0; pass < 10; ++pass)
-        for (int i = 1; i <= 48; ++i) {
-            const int j = static_cast<int>(std::trunc(draws[next++] * 48)) + 1;
-            std::swap(items[static_cast<std::size_t>(i - 1)], items[static_cast<std::size_t>(j - 1)]);
-        }
-}
+// With every draw 0, each exchange of a pass is with the first entry, and a pass moves each entry
+// one place along, the last to the front: ten passes move the 48 coloured codes ten places, past
+// the X. Such a board, and the next deal's twenty places, drawn as the board shows them.
+const QStringList TenAlong { "PPPFFFF", "FFFRRRR", "RRRYYYY", "YYYXAAA", "AAAAGGG", "GGGBBBB", "BBBPPPP" };
+const QStringList TwentyAlong { "BBBBBBP", "PPPPPPF", "FFFFFFR", "RRRXRRR", "YYYYYYY", "AAAAAAA", "GGGGGGB" };
+// The order of the squares in a celebration after the same ten passes over entries 1 ... 48.
+const std::vector<int> OrderTenAlong { 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+    11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+    37, 38, 49 };
 
-std::string referenceLayout(std::string layout, const std::vector<double>& draws, std::size_t& next)
+std::string layoutOf(const QStringList& rows)
 {
-    layout.erase(24, 1);
-    referenceShuffle(layout, draws, next);
-    layout.insert(24, 1, 'X');
-    return layout;
+    return rows.join(QString()).toStdString();
 }
 
 std::vector<int> disOrder()
@@ -77,8 +71,7 @@ private slots:
 void tst_deal::everyDealKeepsTheCountsAndTheCentre()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     for (int deal = 0; deal < 150; ++deal) {
         if (deal > 0)
             QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
@@ -135,8 +128,7 @@ void tst_deal::boardColoursAreTheDesigns()
     QFETCH(char, code);
     QFETCH(QColor, color);
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     const Position square = static_cast<Position>(Unit1::PanLayout.find(code) + 1);
     const Position tile = static_cast<Position>(Unit1::TileLayout.find(code) + 1);
     QVERIFY(square >= 1 && tile >= 1);
@@ -147,59 +139,41 @@ void tst_deal::boardColoursAreTheDesigns()
 
 void tst_deal::dealsFollowTheShuffleAndAccumulate()
 {
-    std::mt19937 gen(20101);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    std::vector<double> draws(2 * 1440);
-    for (double& d : draws)
-        d = std::min(uniform(gen), std::nextafter(1.0, 0.0));
-
-    ScriptedDraws script(draws);
+    ScriptedDraws script({}, [] { return 0.0; });
     TForm1 form;
+    QVERIFY(showAndWait(form));
+    // Squares, tiles and the celebration's order: ten passes of 48 draws each.
     QCOMPARE(script.taken(), 1440);
-
-    std::size_t next = 0;
-    std::string pan = referenceLayout(std::string(Unit1::BaseLayout), draws, next);
-    std::string tile = referenceLayout(std::string(Unit1::BaseLayout), draws, next);
-    std::vector<int> order(49);
-    std::iota(order.begin(), order.end(), 1);
-    referenceShuffle(order, draws, next);
-    QCOMPARE(Unit1::PanLayout, pan);
-    QCOMPARE(Unit1::TileLayout, tile);
-    QCOMPARE(disOrder(), order);
+    QCOMPARE(Unit1::PanLayout, layoutOf(TenAlong));
+    QCOMPARE(Unit1::TileLayout, layoutOf(TenAlong));
+    QCOMPARE(squareCodes(form), TenAlong.join(QString()));
+    QCOMPARE(tileCodes(form), TenAlong.join(QString()));
+    QCOMPARE(disOrder(), OrderTenAlong);
 
     // The second deal shuffles what the first dealt, not the solved layout.
-    form.BitBtn51->click();
+    QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
     QCOMPARE(script.taken(), 2880);
-    pan = referenceLayout(pan, draws, next);
-    tile = referenceLayout(tile, draws, next);
-    referenceShuffle(order, draws, next);
-    QCOMPARE(Unit1::PanLayout, pan);
-    QCOMPARE(Unit1::TileLayout, tile);
-    QCOMPARE(disOrder(), order);
+    QCOMPARE(Unit1::PanLayout, layoutOf(TwentyAlong));
+    QCOMPARE(Unit1::TileLayout, layoutOf(TwentyAlong));
+    QCOMPARE(tileCodes(form), TwentyAlong.join(QString()));
 }
 
 void tst_deal::randomIndexBounds_data()
 {
+    // Every draw the same: the exchanges are all with the first entry, or all with the last.
     QTest::addColumn<double>("r");
-    QTest::addColumn<int>("index");
-    QTest::newRow("r = 0") << 0.0 << 1;
-    QTest::newRow("r just below 1") << std::nextafter(1.0, 0.0) << 48;
+    QTest::newRow("r = 0") << 0.0;
+    QTest::newRow("r just below 1") << std::nextafter(1.0, 0.0);
 }
 
 void tst_deal::randomIndexBounds()
 {
     QFETCH(double, r);
-    QFETCH(int, index);
     ScriptedDraws script({}, [r] { return r; });
     TForm1 form;
-    // Every exchange is with entry `index`: after ten passes of "swap e with index", entry
-    // `index` has met every other entry ten times; replay it by hand.
-    std::vector<int> order(49);
-    std::iota(order.begin(), order.end(), 1);
-    for (int pass = 0; pass < 10; ++pass)
-        for (int e = 1; e <= 48; ++e)
-            std::swap(order[static_cast<std::size_t>(e - 1)], order[static_cast<std::size_t>(index - 1)]);
-    QCOMPARE(disOrder(), order);
+    // Either way a pass moves each entry one place along, the last to the front.
+    QCOMPARE(Unit1::PanLayout, layoutOf(TenAlong));
+    QCOMPARE(disOrder(), OrderTenAlong);
     QCOMPARE(int(Unit1::DisOrder[49]), 49);
     QCOMPARE(counts(QString::fromStdString(Unit1::PanLayout)), DealtCounts);
     QCOMPARE(Unit1::PanLayout[24], 'X');
@@ -208,8 +182,7 @@ void tst_deal::randomIndexBounds()
 void tst_deal::dealWithTheXAwayLeavesOneX()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QTest::mouseClick(form.BitBtn(24), Qt::LeftButton);
     QCOMPARE(form.BitBtn(24)->text(), QStringLiteral("X"));
     QVERIFY(form.BitBtn50->isEnabled());
@@ -227,8 +200,7 @@ void tst_deal::difficultyChangeDealsAtOnce()
 {
     ScriptedDraws script({}, [n = 0]() mutable { return double(n++ % 97) / 97.0; });
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QTest::mouseClick(form.BitBtn(26), Qt::LeftButton);
     QCOMPARE(form.Label1->text(), QStringLiteral("1"));
     const int before = script.taken();

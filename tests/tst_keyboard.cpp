@@ -119,9 +119,7 @@ void tst_keyboard::noNeighbourNoMove()
 
 void tst_keyboard::lockedNeighbourStaysPut()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     form->CloseButton->setFocus();
     BoxAnswerer answerer;
@@ -163,9 +161,7 @@ void tst_keyboard::spaceOnAFocusedTilePlaysIt()
 
 void tst_keyboard::keyboardAlonePlaysAGameThrough()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QApplication::setActiveWindow(form.get());
     QTRY_VERIFY(QApplication::focusWidget());
     // Out from the solved board and back the same way: the last key solves it, Return answers the box.

@@ -1,4 +1,5 @@
 // The main window as designed: places, looks, stacking, keyboard order and the two views.
+#include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
 #include "toolkit/bevelpanel.h"
@@ -220,8 +221,7 @@ void tst_layout::stackingOrder()
         QVERIFY(board.indexOf(form.Panel(p - 1)) < board.indexOf(form.Panel(p)));
     QVERIFY(board.indexOf(form.Panel(49)) < board.indexOf(form.Panel51));
     form.BitBtn52->click();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QCOMPARE(form.childAt(430, 100), form.Panel0);
     QVERIFY(form.Panel51->isAncestorOf(form.childAt(100, 100)));
 }
@@ -229,8 +229,7 @@ void tst_layout::stackingOrder()
 void tst_layout::keyboardOrderAndFirstFocus()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QApplication::setActiveWindow(&form);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.CloseButton));
 
@@ -260,8 +259,7 @@ void tst_layout::startsOnTheBoardView()
 void tst_layout::toggleSwitchesViews()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
 
     QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
     QVERIFY(form.Panel51->isVisible());
@@ -285,8 +283,7 @@ void tst_layout::toggleSwitchesViews()
 void tst_layout::linkOpensTheForum()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QList<QUrl> opened;
     toolkit::setOpener([&](const QUrl& url) {
         opened << url;
@@ -304,8 +301,7 @@ void tst_layout::linkOpensTheForum()
 void tst_layout::linkFailureShowsOneErrorBox()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     toolkit::setOpener([](const QUrl&) { return false; });
     const QString tilesBefore = form.BitBtn(1)->text() + form.Label1->text();
     for (int click = 1; click <= 2; ++click) {
@@ -324,8 +320,7 @@ void tst_layout::linkFailureShowsOneErrorBox()
 void tst_layout::closeButtonEndsTheWindow()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(showAndWait(form));
     QTest::mouseClick(form.CloseButton, Qt::LeftButton);
     QVERIFY(!form.isVisible());
 }

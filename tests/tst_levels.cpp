@@ -27,15 +27,6 @@ std::vector<Position> locksOf(const QStringList& rows)
     return locks;
 }
 
-// Every tile that a level has locked stands on its own colour, and the X is never locked.
-void checkLocksAreOnTheirColour(const TForm1& form, const std::vector<Position>& locked)
-{
-    for (Position p : locked) {
-        QVERIFY2(form.BitBtn(p)->captionColor() == form.Panel(p)->color(), qPrintable(QString::number(p)));
-        QVERIFY(p != Unit1::XTileNo && p != Unit1::Centre);
-    }
-}
-
 // The neighbours of the X that a move may take, by the board's geometry alone.
 std::vector<Position> neighbours(Position x)
 {
@@ -100,11 +91,9 @@ void tst_levels::locksFollowTheLevelThroughDealsAndMoves()
         QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
         for (int move = 0; move <= 30; ++move) {
             const auto locked = lockedTiles(*form);
-            checkLocksAreOnTheirColour(*form, locked);
+            const QString fault = lockFault(*form, locked, level);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             mostLocked = std::max(mostLocked, locked.size());
-            // Levels 1 to 3 test 10, 20 and 30 positions; none of them is ever 49.
-            const std::size_t most[] = { 0, 10, 20, 30, 48 };
-            QVERIFY(locked.size() <= most[level]);
             if (level >= 1 && level <= 3)
                 QVERIFY(form->BitBtn(49)->isEnabled());
             QVERIFY(form->BitBtnX->isEnabled());
@@ -188,9 +177,7 @@ void tst_levels::solvedDealLocksTheTestedPositions()
 {
     QFETCH(int, level);
     QFETCH(int, locked);
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     const auto locks = lockedTiles(*form);
@@ -205,9 +192,7 @@ void tst_levels::solvedDealLocksTheTestedPositions()
 
 void tst_levels::lockedTileTakesNoClick()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     const QString tiles = tileCodes(*form);
     BoxAnswerer answerer;
@@ -223,9 +208,7 @@ void tst_levels::lockedTileTakesNoClick()
 
 void tst_levels::untestedTileOnItsColourStaysFree()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
     // Level 1 tests 1 ... 10 here: the green on 24 matches but is free, and can leave its colour.
     QVERIFY(form->BitBtn(24)->isEnabled());
@@ -239,9 +222,7 @@ void tst_levels::untestedTileOnItsColourStaysFree()
 
 void tst_levels::newGameFreesEveryTile()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
     QCOMPARE(lockedTiles(*form).size(), std::size_t(48));
     QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);

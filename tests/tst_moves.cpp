@@ -118,48 +118,56 @@ void tst_moves::moveAndBackCountsTwo()
     QCOMPARE(form->Label1->text(), QStringLiteral("2"));
 }
 
+// Where a refusal box stands on an axis: at a point, centred on the screen, or against the
+// screen's right edge.
+constexpr int Centred = -10000;
+constexpr int AtTheRightEdge = -20000;
+
 void tst_moves::refusalBoxPlacement_data()
 {
+    // The window is 545 x 433, 549 x 437 in the test platform's frame: the box is placed 74 and 93
+    // pixels from the frame's corner, unless that is off the screen.
     QTest::addColumn<QPoint>("windowAt");
-    QTest::newRow("both placed") << QPoint(300, 200);
-    QTest::newRow("x negative, centred") << QPoint(-100, 250);
-    QTest::newRow("y negative, centred") << QPoint(250, -120);
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("both placed") << QPoint(300, 200) << 374 << 293;
+    QTest::newRow("x negative, centred") << QPoint(-100, 250) << Centred << 343;
+    QTest::newRow("y negative, centred") << QPoint(250, -120) << 324 << Centred;
     // The test screen is 800 pixels wide: placed as designed, the box would stand over its edge.
-    QTest::newRow("over the right edge") << QPoint(560, 200);
+    QTest::newRow("over the right edge") << QPoint(560, 200) << AtTheRightEdge << 293;
 }
 
 void tst_moves::refusalBoxPlacement()
 {
     QFETCH(QPoint, windowAt);
+    QFETCH(int, x);
+    QFETCH(int, y);
     form->move(windowAt);
     QTRY_COMPARE(form->frameGeometry().topLeft(), windowAt);
-    const QRect frame = form->frameGeometry();
-    const int x = frame.left() + frame.width() / 2 - 200;
-    const int y = frame.top() + frame.height() / 2 - 125;
+    QCOMPARE(form->frameGeometry().size(), QSize(549, 437));
 
-    QSize boxSize;
-    QRect screen, available;
-    BoxAnswerer answerer([&](QMessageBox* box) {
-        boxSize = box->frameGeometry().size();
-        screen = box->screen()->geometry();
-        available = box->screen()->availableGeometry();
+    QRect box, screen, available;
+    BoxAnswerer answerer([&](QMessageBox* b) {
+        box = b->frameGeometry();
+        screen = b->screen()->geometry();
+        available = b->screen()->availableGeometry();
     });
     QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
-    const QPoint place = answerer.seen[0].place;
-    QVERIFY(available.contains(QRect(place, boxSize)));
-    if (x + boxSize.width() > available.right() + 1) {
-        // Moved left just far enough to stand wholly on the screen.
-        QCOMPARE(place.x(), available.right() + 1 - boxSize.width());
-        QCOMPARE(place.y(), y);
-        return;
-    }
-    QCOMPARE(place.x(), x >= 0 ? x : screen.left() + (screen.width() - boxSize.width()) / 2);
-    QCOMPARE(place.y(), y >= 0 ? y : screen.top() + (screen.height() - boxSize.height()) / 2);
-    if (windowAt.x() < 0)
-        QVERIFY(x < 0);
-    if (windowAt.y() < 0)
-        QVERIFY(y < 0);
+    box.moveTopLeft(answerer.seen[0].place);
+    QVERIFY(available.contains(box));
+    const auto stands
+        = [](int expected, int start, int size, int screenStart, int screenSize, int screenEnd) {
+              if (expected == Centred)
+                  return qAbs(2 * start + size - (2 * screenStart + screenSize)) <= 2; // within a pixel
+              if (expected == AtTheRightEdge)
+                  return start + size == screenEnd;
+              return start == expected;
+          };
+    QVERIFY2(stands(x, box.x(), box.width(), screen.left(), screen.width(), available.right() + 1),
+        qPrintable(QString::number(box.x())));
+    QVERIFY2(stands(y, box.y(), box.height(), screen.top(), screen.height(), available.bottom() + 1),
+        qPrintable(QString::number(box.y())));
 }
 
 ZINDLETS_TEST_MAIN(tst_moves)

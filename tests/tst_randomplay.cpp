@@ -221,13 +221,8 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
         QVERIFY2(form.BitBtnX->captionColor() == QColor(0, 0, 0), qPrintable(where));
         QVERIFY2(sorted(tileCodes(form)) == dealtTiles, qPrintable(where));
         QVERIFY2(squareCodes(form) == squares, qPrintable(where));
-        // Locks: only tiles on their own colour, never the X; as many as the level tests at most.
-        const auto locked = lockedTiles(form);
-        const std::size_t mostLocked[] = { 0, 10, 20, 30, 48 };
-        QVERIFY2(locked.size() <= mostLocked[form.RadioGroup1->itemIndex()], qPrintable(where));
-        for (Position p : locked)
-            QVERIFY2(p != Unit1::XTileNo && form.BitBtn(p)->captionColor() == form.Panel(p)->color(),
-                qPrintable(where));
+        const QString fault = lockFault(form, lockedTiles(form), form.RadioGroup1->itemIndex());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
         QVERIFY2(Unit1::MoveCount == moves - undos && Unit1::MoveCount >= 0, qPrintable(where));
         QVERIFY2(form.Label1->text() == QString::number(Unit1::MoveCount), qPrintable(where));
         QVERIFY2(

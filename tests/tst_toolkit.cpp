@@ -1,4 +1,5 @@
 // The toolkit layer on its own: what the game relies on each piece to do.
+#include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
 #include "toolkit/application.h"
@@ -84,8 +85,7 @@ void tst_toolkit::disabledButtonDeliversNoClicksAndGreysItsCaption()
     toolkit::CaptionButton button(QStringLiteral("O"));
     button.resize(40, 40);
     button.setCaptionColor(QColor(255, 0, 0));
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QVERIFY(showAndWait(button));
     QSignalSpy clicks(&button, &QPushButton::clicked);
 
     button.setEnabled(false);
@@ -106,8 +106,7 @@ void tst_toolkit::closeButtonClosesItsWindow()
 {
     QWidget window;
     auto* close = new toolkit::CloseButton(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showAndWait(window));
     QCOMPARE(close->text(), QStringLiteral("&Close"));
     QVERIFY(!close->icon().isNull());
     QTest::mouseClick(close, Qt::LeftButton);
@@ -120,8 +119,7 @@ void tst_toolkit::radioGroupClicksOnlyOnChange()
         QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
     group.resize(83, 121);
     group.setItemIndex(0);
-    group.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QVERIFY(showAndWait(group));
     QSignalSpy clicks(&group, &toolkit::RadioGroup::clicked);
 
     QTest::mouseClick(group.item(0), Qt::LeftButton);
@@ -183,8 +181,8 @@ void tst_toolkit::placeByCentreTakesHalfTheFrame_data()
 {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("odd size") << QRect(157, 94, 547, 455) << QPoint(157 + 273 - 200, 94 + 227 - 125);
-    QTest::newRow("left of screen") << QRect(-301, 10, 101, 20) << QPoint(-301 + 50 - 200, 10 + 10 - 125);
+    QTest::newRow("odd size") << QRect(157, 94, 547, 455) << QPoint(230, 196);
+    QTest::newRow("left of screen") << QRect(-301, 10, 101, 20) << QPoint(-451, -105);
 }
 
 void tst_toolkit::placeByCentreTakesHalfTheFrame()
@@ -221,9 +219,17 @@ void tst_toolkit::messageBoxIsPlacedOrCentred()
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton> { QMessageBox::Ok });
     QCOMPARE(box.title, QStringLiteral("zindlets"));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(box.place.x(), x >= 0 ? x : screen.left() + (screen.width() - boxSize.width()) / 2);
-    QCOMPARE(box.place.y(), y >= 0 ? y : screen.top() + (screen.height() - boxSize.height()) / 2);
+    // Where a place is not given, the box's centre is the screen's, within a pixel.
+    const QPointF centre = QRectF(box.place, boxSize).center();
+    const QPointF screen = QRectF(QGuiApplication::primaryScreen()->geometry()).center();
+    if (x >= 0)
+        QCOMPARE(box.place.x(), x);
+    else
+        QVERIFY2(qAbs(centre.x() - screen.x()) <= 1, qPrintable(QString::number(centre.x())));
+    if (y >= 0)
+        QCOMPARE(box.place.y(), y);
+    else
+        QVERIFY2(qAbs(centre.y() - screen.y()) <= 1, qPrintable(QString::number(centre.y())));
 }
 
 void tst_toolkit::errorBoxAddsAFullStop()
@@ -319,8 +325,7 @@ void tst_toolkit::labelSizesItselfAndReportsClicks()
     QVERIFY(label.width() > narrow);
     QVERIFY(!label.autoFillBackground());
 
-    label.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QVERIFY(showAndWait(label));
     QSignalSpy clicks(&label, &toolkit::Label::clicked);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);

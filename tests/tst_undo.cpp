@@ -120,9 +120,7 @@ void tst_undo::undoFreesTheTileItsMoveLocked()
 
 void tst_undo::undoOntoASolvedBoardCongratulatesAgain()
 {
-    form.reset();
-    UnshuffledDraws draws;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
     QCOMPARE(form->Label1->text(), QStringLiteral("1"));
 

@@ -50,8 +50,7 @@ void tst_win::init()
 {
     form = std::make_unique<TForm1>();
     form->move(200, 150);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showAndWait(*form));
     // The tests deliver the flash's ticks themselves, all of them.
     form->Timer1->setDriven(true);
 }
@@ -153,10 +152,8 @@ void tst_win::xOffTheCentreNeverWins()
 
 void tst_win::freshDealIsNeverJudged()
 {
-    form.reset();
-    UnshuffledDraws draws;
     BoxAnswerer answerer;
-    form = shownWindow();
+    const auto solved = replaceWithSolvedWindow(form);
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
     QCOMPARE(tileCodes(*form), squareCodes(*form));

@@ -107,6 +107,34 @@ std::unique_ptr<TForm1> shownWindow()
     return form;
 }
 
+bool showAndWait(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>& form)
+{
+    // The old window goes first: the game's state is the unit's, one window's at a time.
+    form.reset();
+    auto draws = std::make_unique<UnshuffledDraws>();
+    form = shownWindow();
+    return draws;
+}
+
+QString lockFault(const TForm1& form, const std::vector<Position>& locked, int level)
+{
+    if (locked.size() > MostLocked[static_cast<std::size_t>(level)])
+        return QStringLiteral("%1 tiles locked at level %2").arg(locked.size()).arg(level);
+    for (Position p : locked) {
+        if (p == Unit1::XTileNo || p == Unit1::Centre)
+            return QStringLiteral("the X or the centre, at %1, is locked").arg(p);
+        if (form.BitBtn(p)->captionColor() != form.Panel(p)->color())
+            return QStringLiteral("the tile at %1 is locked off its colour").arg(p);
+    }
+    return {};
+}
+
 ScriptedDraws::ScriptedDraws(std::vector<double> draws, std::function<double()> fallback)
     : m_draws(std::move(draws))
     , m_fallback(std::move(fallback))

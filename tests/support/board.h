@@ -3,12 +3,15 @@
 
 #include "game/unit1.h"
 
+#include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QWidget;
 class TForm1;
 
 // Boards in tests are seven 7-character rows of colour codes, "X" for the black.
@@ -36,6 +39,19 @@ std::vector<Unit1::Position> lockedTiles(const TForm1& form);
 
 // A new main window, shown and exposed.
 std::unique_ptr<TForm1> shownWindow();
+// Shows a window and waits until it is exposed; false if it never is.
+[[nodiscard]] bool showAndWait(QWidget& window);
+class UnshuffledDraws;
+// Ends the window, if any, then shows a new one dealt in the solved layout; so is every deal
+// while the draws it returns live (see UnshuffledDraws).
+[[nodiscard]] std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>& form);
+
+// The most tiles each level may lock: none at Easy, up to the 10, 20 and 30 positions that
+// Levels 1 to 3 test, and every tile but the X at Hell.
+inline constexpr std::size_t MostLocked[] = { 0, 10, 20, 30, 48 };
+// What is wrong with the locks at a level, or nothing: each locked tile must stand on its own
+// colour, never be the X nor stand on the centre, and there may be no more of them than the level's most.
+QString lockFault(const TForm1& form, const std::vector<Unit1::Position>& locked, int level);
 
 // Scripts the draws of the random generator while it lives: the given values in turn,
 // then, when they run out, the fallback.
