@@ -52,14 +52,17 @@ void DocumentBuilder::finish()
 
 void DocumentBuilder::addText(QChar c, const CharStyle& style, Qt::Alignment alignment)
 {
-    // Qt makes a paragraph of these wherever they stand: they are one, and cost as much.
-    if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
-        endParagraph(style, alignment);
-        return;
+    // Qt makes a paragraph of a line feed, a carriage return or a paragraph separator wherever
+    // they stand: they are one, and cost as much. Qt's own marks of frames in a document's text
+    // no source may place. All of them stand outside the common run of characters.
+    if (const char16_t u = c.unicode(); u < 0x20 || u >= 0x2029) {
+        if (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator) {
+            endParagraph(style, alignment);
+            return;
+        }
+        if (u == 0xFDD0 || u == 0xFDD1)
+            c = QChar::ReplacementCharacter;
     }
-    // Qt's own marks of frames in a document's text, which no source may place.
-    if (c == QChar(0xFDD0) || c == QChar(0xFDD1))
-        c = QChar::ReplacementCharacter;
     const QTextCharFormat& f = format(style);
     if (!m_blockStarted) {
         shapeBlock(alignment);
@@ -105,6 +108,13 @@ void DocumentBuilder::addColor(std::optional<QColor> color)
     tablesChanged();
 }
 
+void DocumentBuilder::setDefaultFont(int number)
+{
+    m_defaultFont = number;
+    m_formats.clear();
+    m_lastFormat = nullptr;
+}
+
 void DocumentBuilder::chargeNameCharacter()
 {
     charge(characterCost);
@@ -115,7 +125,6 @@ void DocumentBuilder::tablesChanged()
 {
     charge(tableEntryCost);
     m_formats.clear();
-    m_lastStyle.reset();
     m_lastFormat = nullptr;
 }
 
@@ -129,7 +138,8 @@ QColor DocumentBuilder::tableColor(int index) const
 QTextCharFormat DocumentBuilder::makeFormat(const CharStyle& style) const
 {
     QTextCharFormat f;
-    if (const auto entry = m_fonts.constFind(style.font); entry != m_fonts.cend()) {
+    if (const auto entry = m_fonts.constFind(style.font >= 0 ? style.font : m_defaultFont);
+        entry != m_fonts.cend()) {
         f.setFontFamilies({ entry->family });
         // Qt hashes a list of families by its type alone, so formats that differ only in their
         // family would share one hash and each new one would be compared with all the others.
@@ -152,7 +162,7 @@ QTextCharFormat DocumentBuilder::makeFormat(const CharStyle& style) const
 // The format of a style, made once for each distinct style.
 const QTextCharFormat& DocumentBuilder::format(const CharStyle& style)
 {
-    if (m_lastStyle != style) {
+    if (!m_lastFormat || !(m_lastStyle == style)) {
         auto it = m_formats.find(style);
         if (it == m_formats.end()) {
             charge(formatCost);

@@ -15,7 +15,8 @@ class QTextDocument;
 namespace toolkit::rtf {
 
 // How a character looks, as the source says it: a font and colours by their numbers in the
-// tables (-1 for none), a size in half points and the three flags.
+// tables (-1 for none: the default font, the automatic colour), a size in half points and the
+// three flags.
 struct CharStyle {
     int font = -1;
     int halfPoints = 24;
@@ -46,6 +47,8 @@ public:
     // The fonts' and the colours' tables, which the styles' numbers refer to.
     void defineFont(int number, const QString& family);
     void addColor(std::optional<QColor> color);
+    // The font of a style that names none.
+    void setDefaultFont(int number);
     // Counts a character of a font's name, which the reader holds until the name ends.
     void chargeNameCharacter();
     // The rest of the text goes in, and the edit ends.
@@ -77,11 +80,12 @@ private:
     QHash<int, FontEntry> m_fonts;
     QHash<QString, int> m_familyIds;
     QList<std::optional<QColor>> m_colors;
+    int m_defaultFont = 0;
 
     // One format for each style, made once; and the one of the style last asked for.
     QHash<CharStyle, QTextCharFormat> m_formats;
-    std::optional<CharStyle> m_lastStyle;
-    const QTextCharFormat* m_lastFormat = nullptr;
+    CharStyle m_lastStyle;
+    const QTextCharFormat* m_lastFormat = nullptr; // null: none asked for since the tables changed
 
     // The paragraph being read: whether it has text, and what it has been given (no alignment
     // yet for the first).

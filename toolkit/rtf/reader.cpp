@@ -115,7 +115,6 @@ namespace {
         void cutLeadByte();
         void skipFallback();
         void endParagraph();
-        CharStyle style() const;
 
         // The control words' actions.
         void fontTable(const Token&, int);
@@ -149,7 +148,6 @@ namespace {
         bool m_ended = false;
         // Paragraph properties persist across groups until \pard, as in the format.
         Qt::Alignment m_alignment = Qt::AlignLeft;
-        int m_defaultFont = 0;
         QString m_fontName; // of the font table's entry being read
         std::array<int, 3> m_rgb {}; // of the colour table's entry being read
         bool m_colorSet = false;
@@ -471,7 +469,7 @@ namespace {
 
     void Reader::defaultFont(const Token& t, int)
     {
-        m_defaultFont = t.param;
+        m_builder.setDefaultFont(t.param);
     }
 
     void Reader::unicodeSkip(const Token& t, int)
@@ -569,23 +567,14 @@ namespace {
         text(QChar(0xFFFD));
     }
 
-    // The style in force, its font the default font unless it names one.
-    CharStyle Reader::style() const
-    {
-        CharStyle s = m_state.style;
-        if (s.font < 0)
-            s.font = m_defaultFont;
-        return s;
-    }
-
     void Reader::text(QChar c)
     {
-        m_builder.addText(c, style(), m_alignment);
+        m_builder.addText(c, m_state.style, m_alignment);
     }
 
     void Reader::endParagraph()
     {
-        m_builder.endParagraph(style(), m_alignment);
+        m_builder.endParagraph(m_state.style, m_alignment);
     }
 
 } // namespace
