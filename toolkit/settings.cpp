@@ -71,7 +71,7 @@ namespace {
     }
 
     // The lines of [General] (and of what stands before any section, which Qt counts to it) that
-    // set key; and the line of the [General] heading, or -1.
+    // set key; and where the line after the [General] heading starts, or -1.
     struct Found {
         QList<Line> entries;
         qsizetype heading = -1;
@@ -145,26 +145,20 @@ void Settings::read()
 {
     const QFileInfo info(m_path);
     if (info.isSymLink()) {
-        m_writable = false;
-        warn(QStringLiteral("it is a symbolic link, which the game neither follows nor replaces"),
-            QStringLiteral("the defaults apply, and changes will not be kept"));
+        refuse(QStringLiteral("it is a symbolic link, which the game neither follows nor replaces"));
         return;
     }
     if (!info.exists())
         return;
     if (!info.isFile()) {
-        m_writable = false;
-        warn(QStringLiteral("it is not a regular file"),
-            QStringLiteral("the defaults apply, and changes will not be kept"));
+        refuse(QStringLiteral("it is not a regular file"));
         return;
     }
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setAside(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-        return;
-    }
-    QByteArray text = file.read(MostBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.read(MostBytes + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         setAside(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
         return;
     }
@@ -184,6 +178,11 @@ void Settings::setAside(const QString& what)
         warn(what, QStringLiteral("it is set aside as %1, and the defaults apply").arg(broken));
         return;
     }
+    refuse(what);
+}
+
+void Settings::refuse(const QString& what)
+{
     m_writable = false;
     warn(what, QStringLiteral("the defaults apply, and changes will not be kept"));
 }

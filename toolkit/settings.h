@@ -33,6 +33,8 @@ public:
 private:
     void read();
     void setAside(const QString& what);
+    // Reads nothing more and writes nothing, and says so.
+    void refuse(const QString& what);
     void warn(const QString& what, const QString& instead);
 
     QString m_path;

@@ -5,6 +5,8 @@
 
 #include <QTextDocument>
 
+#include <utility>
+
 namespace toolkit::rtf {
 
 namespace {
@@ -36,16 +38,19 @@ DocumentBuilder::DocumentBuilder(QTextDocument& doc, qsizetype sourceSize)
 
 DocumentBuilder::~DocumentBuilder()
 {
-    if (m_finished)
-        return;
-    m_cursor.endEditBlock();
-    m_doc.setUndoRedoEnabled(m_undo);
+    endEdit();
 }
 
 void DocumentBuilder::finish()
 {
     flush();
-    m_finished = true;
+    endEdit();
+}
+
+void DocumentBuilder::endEdit()
+{
+    if (std::exchange(m_finished, true))
+        return;
     m_cursor.endEditBlock();
     m_doc.setUndoRedoEnabled(m_undo);
 }

@@ -55,6 +55,7 @@ public:
     void finish();
 
 private:
+    void endEdit();
     void charge(qint64 bytes);
     void tablesChanged();
     const QTextCharFormat& format(const CharStyle& style);
