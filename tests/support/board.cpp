@@ -101,8 +101,7 @@ std::vector<Position> lockedTiles(const TForm1& form)
 std::unique_ptr<TForm1> shownWindow()
 {
     auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    if (!showAndWait(*form))
         qWarning("the window was not exposed");
     return form;
 }

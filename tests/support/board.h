@@ -13,6 +13,7 @@
 
 class QWidget;
 class TForm1;
+class UnshuffledDraws;
 
 // Boards in tests are seven 7-character rows of colour codes, "X" for the black.
 
@@ -41,7 +42,6 @@ std::vector<Unit1::Position> lockedTiles(const TForm1& form);
 std::unique_ptr<TForm1> shownWindow();
 // Shows a window and waits until it is exposed; false if it never is.
 [[nodiscard]] bool showAndWait(QWidget& window);
-class UnshuffledDraws;
 // Ends the window, if any, then shows a new one dealt in the solved layout; so is every deal
 // while the draws it returns live (see UnshuffledDraws).
 [[nodiscard]] std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>& form);
