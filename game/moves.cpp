@@ -4,21 +4,9 @@
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
 
-#include <cstdlib>
-
 using namespace Unit1;
 
 namespace {
-
-bool InLeftColumn(Position p)
-{
-    return ColumnOf(p) == 1;
-}
-
-bool InRightColumn(Position p)
-{
-    return ColumnOf(p) == BoardSide;
-}
 
 const char* const RefusalMessage
     = QT_TRANSLATE_NOOP("TForm1", "To move click on a Zindlet surrounding the black X Tile");
@@ -45,11 +33,10 @@ void TForm1::TileClick(Position n)
 
 bool TForm1::TestMove()
 {
-    // A neighbour across the board's edge is no neighbour.
-    if ((InLeftColumn(XTileNo) && InRightColumn(TileNo)) || (InLeftColumn(TileNo) && InRightColumn(XTileNo)))
+    // A neighbour across the board's edge is no neighbour, and is refused without a word.
+    if (AcrossEdge(XTileNo, TileNo))
         return false;
-    const int d = std::abs(TileNo - XTileNo);
-    if (d == 1 || d == 6 || d == 7 || d == 8)
+    if (Touching(XTileNo, TileNo))
         return true;
     const auto place = toolkit::placeByCentre(this, -200, -125);
     toolkit::showMessagePos(tr(RefusalMessage), place.x, place.y, this);

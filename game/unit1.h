@@ -81,6 +81,20 @@ constexpr int ColumnOf(Position p)
     return (p - 1) % BoardSide + 1;
 }
 
+// Whether one position is in the leftmost column and the other in the rightmost: the board does
+// not wrap, so no move joins them.
+constexpr bool AcrossEdge(Position a, Position b)
+{
+    return (ColumnOf(a) == 1 && ColumnOf(b) == BoardSide) || (ColumnOf(b) == 1 && ColumnOf(a) == BoardSide);
+}
+
+// The move rule: whether the tile on p is one of the up to eight around the X on x.
+constexpr bool Touching(Position x, Position p)
+{
+    const int d = x > p ? x - p : p - x;
+    return !AcrossEdge(x, p) && (d == 1 || d == BoardSide - 1 || d == BoardSide || d == BoardSide + 1);
+}
+
 } // namespace Unit1
 
 #endif

@@ -181,7 +181,8 @@ void tst_desktop::hintsNameTheShortcuts()
     QCOMPARE(form->CloseButton->toolTip(), QStringLiteral("Close (Ctrl+Q)"));
     const QString board = form->Panel0->toolTip();
     QVERIFY2(board.contains(QStringLiteral("arrow keys")) && board.contains(QStringLiteral("keypad"))
-            && board.contains(QStringLiteral("Ctrl+M")),
+            && board.contains(QStringLiteral("Ctrl+M"))
+            && board.contains(QStringLiteral("Ctrl+H shows the next move.")),
         qPrintable(board));
 
     // The board's edge shows it; over the help page, nothing of the board's shows.

@@ -90,6 +90,11 @@ void tst_language::windowTexts_data()
                                          "New Game (Ctrl+N)", "Neues Spiel (Strg+N)", "Nouveau jeu (Ctrl+N)");
     QTest::newRow("close tip") << "CloseButton" << QByteArray("toolTip")
                                << expected("Close (Ctrl+Q)", "Ende (Strg+Q)", "Fermer (Ctrl+Q)");
+    QTest::newRow("board description")
+        << "Panel0" << QByteArray("accessibleDescription")
+        << expected("Ctrl+H outlines the tile to play next and gives it the focus.",
+               "Strg+H umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.",
+               "Ctrl+H entoure la tuile à jouer ensuite et lui donne le focus.");
     QTest::newRow("title") << "" << QByteArray("windowTitle") << QStringLiteral("Zindlets");
     QTest::newRow("counter") << "Label1" << QByteArray("accessibleName")
                              << expected("Moves: 0", "Züge: 0", "Coups : 0");
@@ -137,6 +142,18 @@ void tst_language::boxesSpeakTheLanguage()
     QCOMPARE(answerer.seen[1].text.section(QLatin1Char('\r'), 0, 1),
         expected("* Congratulations *\r      Easy Level", "* Herzlichen Glückwunsch *\r         Stufe Leicht",
             "*  Félicitations  *\r     Niveau Facile"));
+
+    // The X walled into the top-left corner: the hint has no solution to give.
+    putBoard(*form, Solved, { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" });
+    for (Unit1::Position p : { 2, 8, 9 })
+        form->BitBtn(p)->setEnabled(false);
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen[2].text,
+        expected("No solution from here: undo the last move or deal a new game.",
+            "Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.",
+            "Plus de solution d'ici : annulez le dernier coup ou lancez une nouvelle partie."));
 }
 
 void tst_language::helpDocumentIsTheLanguagesOwn()

@@ -16,17 +16,6 @@ using Unit1::Position;
 
 namespace {
 
-// Lock boards: "L" for a locked tile, "." for a free one.
-std::vector<Position> locksOf(const QStringList& rows)
-{
-    std::vector<Position> locks;
-    const QString all = rows.join(QString());
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i] == QLatin1Char('L'))
-            locks.push_back(Position(i + 1));
-    return locks;
-}
-
 // The neighbours of the X that a move may take, by the board's geometry alone.
 std::vector<Position> neighbours(Position x)
 {

@@ -55,6 +55,7 @@ private slots:
     void aSeedReplaysItsGame();
     void seedsReadWhole_data();
     void seedsReadWhole();
+    void hintsFinishEveryGame();
 
 private:
     // Plays the given number of actions on a new window, deals and actions alike drawn from the
@@ -129,6 +130,46 @@ void tst_randomplay::seedsReadWhole()
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(*parsed, seed);
+}
+
+// Games at Easy in which the player asks for a hint at random times and plays it, between random
+// moves of their own, then plays hints alone: every game ends solved, and is congratulated once.
+void tst_randomplay::hintsFinishEveryGame()
+{
+    for (unsigned seed : { 1u, 2u, 3u, 4u, 5u }) {
+        const QString where = QStringLiteral("seed %1").arg(seed);
+        std::mt19937 rng(seed);
+        std::mt19937_64 dealRng(seed);
+        ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+        TForm1 form;
+        QVERIFY2(showAndWait(form), qPrintable(where));
+        QApplication::setActiveWindow(&form);
+        BoxAnswerer answerer({}, 1);
+        auto playHint = [&form] {
+            QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+            if (!QTest::qWaitFor([&form] { return outlinedTile(form) != 0; }))
+                return false;
+            QTest::mouseClick(form.BitBtn(outlinedTile(form)), Qt::LeftButton);
+            return true;
+        };
+        for (int step = 0; step < 60; ++step) {
+            if (rng() % 3 == 0) {
+                QVERIFY2(playHint(), qPrintable(where));
+                continue;
+            }
+            std::vector<Position> around;
+            for (Position p = 1; p <= Unit1::Squares; ++p)
+                if (Unit1::Touching(Unit1::XTileNo, p))
+                    around.push_back(p);
+            QTest::mouseClick(form.BitBtn(around[rng() % around.size()]), Qt::LeftButton);
+        }
+        QVERIFY2(answerer.seen.isEmpty(), qPrintable(where));
+        for (int hints = 0; hints < 1000 && answerer.seen.isEmpty(); ++hints)
+            QVERIFY2(playHint(), qPrintable(where));
+        QVERIFY2(answerer.seen.size() == 1, qPrintable(where));
+        QVERIFY2(answerer.seen[0].text.startsWith(QLatin1String("* Congratulations *")), qPrintable(where));
+        QVERIFY2(tileCodes(form) == squareCodes(form), qPrintable(where));
+    }
 }
 
 void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QStyle>
 
@@ -39,9 +40,25 @@ void CaptionButton::setMarks(MarkFor markFor)
     update();
 }
 
+void CaptionButton::setOutlined(bool outlined)
+{
+    if (outlined == m_outlined)
+        return;
+    m_outlined = outlined;
+    update();
+}
+
 void CaptionButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
+    if (m_outlined) {
+        QPainter painter(this);
+        const QRectF edge = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(edge.adjusted(3, 3, -3, -3));
+    }
     if (!m_markFor)
         return;
     const Mark mark = m_markFor(m_captionColor);

@@ -25,6 +25,11 @@ public:
     // The mark's size, in the button's own pixels.
     static constexpr int MarkSize = 10;
 
+    // An outlined button draws a ring inside its edge, black within white, which stands out on
+    // every colour and in greyscale.
+    void setOutlined(bool outlined);
+    bool isOutlined() const { return m_outlined; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -32,6 +37,7 @@ private:
     QColor m_captionColor { Qt::black };
     MarkFor m_markFor = nullptr;
     bool m_hasPalette = false;
+    bool m_outlined = false;
 };
 
 // The ready-made close-kind button: "&Close" with the stock close glyph; a click closes

@@ -20,6 +20,7 @@ TForm1::TForm1(QWidget* parent)
     ConnectHandlers();
     CreateShortcuts();
     CreateSymbolsShortcut();
+    CreateHintShortcut();
     FormCreate(this);
     // The first control in keyboard order holds the focus when the window is first shown.
     CloseButton->setFocus();
@@ -27,6 +28,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
+    StopHint();
     // The unit's state names the controls of the window that dealt last; when that is this one,
     // let no stale reference outlive them.
     if (Unit1::CurPanel && isAncestorOf(Unit1::CurPanel))

@@ -1,11 +1,15 @@
 #ifndef ZINDLETS_UI_FORM1_H
 #define ZINDLETS_UI_FORM1_H
 
+#include "game/solver.h"
 #include "game/unit1.h"
 
 #include <QWidget>
 
 #include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace toolkit {
 class BevelFrame;
@@ -18,6 +22,7 @@ class RadioGroup;
 class Timer;
 }
 class QPlainTextEdit;
+class QTimer;
 class QTextEdit;
 
 // Lists the 49 tile positions, for the handlers that exist once per tile, seven to a row.
@@ -120,6 +125,17 @@ public:
     void ShowSymbols(bool shown);
     bool SymbolsShown() const;
 
+    // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus; with
+    // no solution from the board, a box says so. Nothing else changes.
+    void ShowHint();
+    // The live board, its locks and where the level locks next, for the solver.
+    solver::Board LiveBoard() const;
+    // Whether a hint is still being worked out.
+    bool HintPending() const
+    {
+        return m_hintWorker.joinable();
+    }
+
 signals:
     // The player turned the symbols on or off.
     void SymbolsToggled(bool shown);
@@ -142,6 +158,13 @@ private:
     // Ctrl+N, Ctrl+Z, F1 and Ctrl+Q, as the desktops have them.
     void CreateShortcuts();
     void CreateSymbolsShortcut();
+    void CreateHintShortcut();
+    // Outlines the tile on p alone, or none for 0.
+    void OutlineHint(Position p);
+    // The solver's answer for a board, back on the window's thread.
+    void HintSolved(int search, const solver::Answer& answer);
+    // Ends a search under way and waits for its thread.
+    void StopHint();
     // Accessible names for the controls whose captions do not say what they are.
     void NameControls();
 
@@ -155,6 +178,15 @@ private:
     void ShowMoveCount();
 
     bool m_symbolsShown = false;
+    // The hint's plan: the boards it passes and the click from each.
+    std::vector<solver::Board> m_planBoards;
+    std::vector<Position> m_planMoves;
+    solver::Board m_deadBoard; // the last board the hint said had no solution
+    QTimer* m_hintTimer = nullptr;
+    std::thread m_hintWorker;
+    std::atomic<bool> m_hintCancel { false };
+    solver::Board m_solving; // the board the worker is planning from
+    int m_hintSearch = 0; // counts the searches started, so that a stale answer is known
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};
 };

@@ -4,7 +4,7 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../game/moves.cpp" line="24"/>
+        <location filename="../../game/moves.cpp" line="12"/>
         <source>To move click on a Zindlet surrounding the black X Tile</source>
         <translation>Zum Ziehen klicke auf einen Zindlet neben dem schwarzen X-Stein</translation>
     </message>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="106"/>
+        <location filename="../../ui/form1.cpp" line="108"/>
         <source>Moves: %1</source>
         <translation>Züge: %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="82"/>
+        <location filename="../../ui/form1.cpp" line="84"/>
         <source>HELP</source>
         <translation>HILFE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="89"/>
+        <location filename="../../ui/form1.cpp" line="91"/>
         <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="100"/>
+        <location filename="../../ui/form1.cpp" line="102"/>
         <source>Can&apos;t open link</source>
         <translation>Der Link lässt sich nicht öffnen</translation>
     </message>
@@ -342,6 +342,21 @@
 %1 marks each colour with its own symbol.</source>
         <translation>Bewege das X mit den Pfeiltasten oder dem Ziffernblock.
 %1 kennzeichnet jede Farbe mit einem eigenen Symbol.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="19"/>
+        <source>No solution from here: undo the last move or deal a new game.</source>
+        <translation>Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="57"/>
+        <source>%1 shows the next move.</source>
+        <translation>%1 zeigt den nächsten Zug.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="59"/>
+        <source>%1 outlines the tile to play next and gives it the focus.</source>
+        <translation>%1 umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.</translation>
     </message>
 </context>
 </TS>

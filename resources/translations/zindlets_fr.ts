@@ -4,7 +4,7 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../game/moves.cpp" line="24"/>
+        <location filename="../../game/moves.cpp" line="12"/>
         <source>To move click on a Zindlet surrounding the black X Tile</source>
         <translation>Pour jouer, cliquez sur un Zindlet autour de la tuile X noire</translation>
     </message>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="106"/>
+        <location filename="../../ui/form1.cpp" line="108"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="82"/>
+        <location filename="../../ui/form1.cpp" line="84"/>
         <source>HELP</source>
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="89"/>
+        <location filename="../../ui/form1.cpp" line="91"/>
         <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="100"/>
+        <location filename="../../ui/form1.cpp" line="102"/>
         <source>Can&apos;t open link</source>
         <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
@@ -342,6 +342,21 @@
 %1 marks each colour with its own symbol.</source>
         <translation>Déplacez le X avec les flèches ou le pavé numérique.
 %1 marque chaque couleur de son propre symbole.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="19"/>
+        <source>No solution from here: undo the last move or deal a new game.</source>
+        <translation>Plus de solution d&apos;ici : annulez le dernier coup ou lancez une nouvelle partie.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="57"/>
+        <source>%1 shows the next move.</source>
+        <translation>%1 montre le prochain coup.</translation>
+    </message>
+    <message>
+        <location filename="../../game/hint.cpp" line="59"/>
+        <source>%1 outlines the tile to play next and gives it the focus.</source>
+        <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,16 @@ QString tileCodes(const TForm1& form)
     return codes;
 }
 
+std::vector<Position> locksOf(const QStringList& rows)
+{
+    std::vector<Position> locks;
+    const QString all = rows.join(QString());
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i] == QLatin1Char('L'))
+            locks.push_back(Position(i + 1));
+    return locks;
+}
+
 std::vector<Position> lockedTiles(const TForm1& form)
 {
     std::vector<Position> locked;
@@ -96,6 +106,18 @@ std::vector<Position> lockedTiles(const TForm1& form)
         if (!form.BitBtn(p)->isEnabled())
             locked.push_back(p);
     return locked;
+}
+
+Position outlinedTile(const TForm1& form)
+{
+    Position found = 0;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        if (form.BitBtn(p)->isOutlined()) {
+            if (found)
+                QTest::qFail("two tiles outlined", __FILE__, __LINE__);
+            found = p;
+        }
+    return found;
 }
 
 std::unique_ptr<TForm1> shownWindow()

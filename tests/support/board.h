@@ -35,8 +35,14 @@ QString tileCodes(const TForm1& form);
 // The colour code of a colour, '?' for none of the table.
 char codeOf(const QColor& color);
 
+// The positions a lock board marks "L" (a locked tile; "." is a free one), in ascending order.
+std::vector<Unit1::Position> locksOf(const QStringList& rows);
+
 // Positions whose tile buttons are disabled, in ascending order.
 std::vector<Unit1::Position> lockedTiles(const TForm1& form);
+
+// The tile a hint outlines, 0 for none; more than one fails the test.
+Unit1::Position outlinedTile(const TForm1& form);
 
 // A new main window, shown and exposed.
 std::unique_ptr<TForm1> shownWindow();
