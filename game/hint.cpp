@@ -113,7 +113,6 @@ void TForm1::HintSolved(int search, const solver::Answer& answer)
     m_planBoards.clear();
     m_planMoves = answer.moves;
     if (answer.outcome == solver::Outcome::NoSolution) {
-        OutlineHint(0);
         // Said once of a board; asking again on it changes nothing.
         if (m_deadBoard == board)
             return;

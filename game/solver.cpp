@@ -662,23 +662,22 @@ namespace {
         return true;
     }
 
-} // namespace
-
-namespace {
-
-    // The moves up to the first that solves the board.
+    // The moves up to the first that solves the board; none if they never do.
     std::vector<Position> firstSolved(const Board& board, std::vector<Position> moves)
     {
         Board b = board;
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            if (!play(b, moves[i]) || isSolved(b)) {
-                moves.resize(isSolved(b) ? i + 1 : 0);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (!play(b, moves[i]))
                 break;
+            if (isSolved(b)) {
+                moves.resize(i + 1);
+                return moves;
             }
-        return isSolved(b) ? moves : std::vector<Position> {};
+        }
+        return {};
     }
 
-}
+} // namespace
 
 bool isSolved(const Board& board)
 {
@@ -734,10 +733,10 @@ Answer solve(const Board& board, const Limits& limits)
         answer.outcome = Outcome::Solved;
         return answer;
     }
-    if (const Position stuck = stuckTile(board)) {
+    if (const Positions tiles = stuck(root, squares)) {
         answer.outcome = Outcome::NoSolution;
         answer.proof = Proof::StuckTile;
-        answer.stuck = stuck;
+        answer.stuck = positionOf(std::countr_zero(tiles));
         return answer;
     }
     // Without locks the ring-by-ring method always finishes: the beam must then beat it, and gets
