@@ -16,7 +16,20 @@ clang-tidy)
         prev=$a
     done
     ;;
-cppcheck) source=${!#} ;;
+cppcheck)
+    source=${!#}
+    # Without Qt's headers cppcheck cannot read moc's output, and it stops at the first moc file
+    # it finds, with the rest of the unit unread: the moc files stay out of its reach. QTest's
+    # macro for a test's main is one it does not know either.
+    args=()
+    for a in "$@"; do
+        case "$a" in
+        -I*_autogen/include) ;;
+        *) args+=("$a") ;;
+        esac
+    done
+    set -- -DQTEST_SET_MAIN_SOURCE_PATH= "${args[@]}"
+    ;;
 *)
     echo "usage: $0 clang-tidy|cppcheck ARGS..." >&2
     exit 2
