@@ -5,6 +5,7 @@
 #include "ui/form1.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -216,7 +217,8 @@ void tst_help::paragraphs()
         QCOMPARE(format.fontPointSize(), points);
         QCOMPARE(format.foreground().color(), runs[i].color.isValid() ? runs[i].color : color);
         QCOMPARE(format.fontWeight() >= QFont::Bold, runs[i].bold);
-        QCOMPARE(format.fontFamilies().toStringList().value(0), family);
+        QCOMPARE(QFontInfo(QFont(format.fontFamilies().toStringList().value(0))).family(),
+            QFontInfo(QFont(family)).family());
         QCOMPARE(format.fontUnderline(), underlined);
     }
 }

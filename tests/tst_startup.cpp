@@ -11,6 +11,7 @@
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QTimer>
 
 namespace {
@@ -79,7 +80,7 @@ void tst_startup::splashLayout()
     if (auto* label = qobject_cast<toolkit::Label*>(control)) {
         QCOMPARE(label->parentWidget(), splash.Panel1);
         QCOMPARE(label->text(), caption);
-        QCOMPARE(label->font().family(), family);
+        QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont(family)).family());
         QCOMPARE(label->font().pixelSize(), pixels);
         QVERIFY(label->font().bold());
         QCOMPARE(label->textColor(), color);

@@ -1,6 +1,7 @@
 #include "toolkit/captionbutton.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -74,18 +75,21 @@ void CaptionButton::paintEvent(QPaintEvent* event)
 
 namespace {
     // Qt's own close glyph, the one its styles draw where the desktop has no icon theme: a
-    // desktop's theme would change the button from desktop to desktop. Read as PNG by name, so
-    // that no image plugin is loaded to guess the format; the sizes a button shows at 1x and 2x.
+    // desktop's theme would change the button from desktop to desktop. Read as PNG alone: a
+    // reader left to guess would load an image plugin to ask it first. The sizes a button shows
+    // at 1x and 2x.
     QIcon closeGlyph(const QStyle& style)
     {
         QIcon glyph;
-        for (int size : { 16, 32 })
-            if (const QPixmap pixmap(
-                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                        .arg(size),
-                    "PNG");
-                !pixmap.isNull())
-                glyph.addPixmap(pixmap);
+        for (int size : { 16, 32 }) {
+            QImageReader reader(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+                    .arg(size),
+                "png");
+            reader.setAutoDetectImageFormat(false);
+            if (const QImage image = reader.read(); !image.isNull())
+                glyph.addPixmap(QPixmap::fromImage(image));
+        }
         return glyph.isNull() ? style.standardIcon(QStyle::SP_DialogCloseButton) : glyph;
     }
 }

@@ -1,5 +1,6 @@
 #include "toolkit/rtf/builder.h"
 
+#include "toolkit/fonts.h"
 #include "toolkit/rtf/reader.h"
 #include "toolkit/rtf/tokenizer.h"
 
@@ -103,7 +104,7 @@ void DocumentBuilder::defineFont(int number, const QString& family)
     auto id = m_familyIds.constFind(family);
     if (id == m_familyIds.cend())
         id = m_familyIds.insert(family, int(m_familyIds.size()));
-    m_fonts.insert(number, { family, *id });
+    m_fonts.insert(number, { drawnFamily(family), *id });
     tablesChanged();
 }
 
