@@ -7,6 +7,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // The document's paragraphs joined by "|".
@@ -17,6 +20,31 @@ QString blocks(const QTextDocument& doc)
         texts << b.text();
     return texts.join(QLatin1Char('|'));
 }
+
+// A stream that gives a few kilobytes at a time and cannot seek, as a pipe does.
+class Trickle : public QIODevice {
+public:
+    explicit Trickle(QByteArray data)
+        : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* to, qint64 most) override
+    {
+        const qint64 n = std::min({ most, qint64(4096), m_data.size() - m_at });
+        std::memcpy(to, m_data.constData() + m_at, static_cast<std::size_t>(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_at = 0;
+};
 
 // The character format at the first character of `probe` in the document.
 QTextCharFormat formatAt(const QTextDocument& doc, const QString& probe)
@@ -74,6 +102,8 @@ private slots:
     void badInput_data();
     void badInput();
     void failedLoadLeavesTheViewerEmpty();
+    void loadsAStreamUpToTheLimit_data();
+    void loadsAStreamUpToTheLimit();
     void paragraphsCostTheSameHoweverMade_data();
     void paragraphsCostTheSameHoweverMade();
 };
@@ -238,6 +268,44 @@ void tst_rtf::failedLoadLeavesTheViewerEmpty()
     QVERIFY(!toolkit::loadRtf(viewer, bad, &error));
     QVERIFY(viewer.document()->isEmpty());
     QVERIFY(!error.message.isEmpty());
+}
+
+void tst_rtf::loadsAStreamUpToTheLimit_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<int>("textBytes");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("file, from where it stands") << false << 10 << true;
+    QTest::newRow("pipe, in many pieces") << true << 200000 << true;
+    QTest::newRow("file, too large") << false << int(toolkit::rtfMaxSize) << false;
+    QTest::newRow("pipe, too large") << true << int(toolkit::rtfMaxSize) << false;
+}
+
+void tst_rtf::loadsAStreamUpToTheLimit()
+{
+    QFETCH(bool, pipe);
+    QFETCH(int, textBytes);
+    QFETCH(bool, loads);
+    const QByteArray source = "{\\rtf1 " + QByteArray(textBytes, 'x') + "}";
+    QTextEdit viewer;
+    toolkit::RtfError error;
+    bool loaded = false;
+    if (pipe) {
+        Trickle stream(source);
+        loaded = toolkit::loadRtf(viewer, stream, &error);
+    } else {
+        // What stands before the stream's position is not the document's.
+        QBuffer stream;
+        stream.setData("junk" + source);
+        stream.open(QIODevice::ReadOnly);
+        stream.seek(4);
+        loaded = toolkit::loadRtf(viewer, stream, &error);
+    }
+    QCOMPARE(loaded, loads);
+    if (loads)
+        QCOMPARE(viewer.toPlainText().size(), textBytes);
+    else
+        QVERIFY2(error.message.contains(QLatin1String("larger than")), qPrintable(error.message));
 }
 
 void tst_rtf::paragraphsCostTheSameHoweverMade_data()

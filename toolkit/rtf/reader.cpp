@@ -595,10 +595,28 @@ bool readRtf(QByteArrayView rtf, QTextDocument& doc, RtfError* error)
     return false;
 }
 
+namespace {
+    // Up to limit bytes of the stream. QIODevice::read(n) allocates n bytes before it reads, so a
+    // stream of known size is asked for what it holds, and any other is read in pieces.
+    QByteArray readUpTo(QIODevice& stream, qint64 limit)
+    {
+        if (!stream.isSequential())
+            return stream.read(std::clamp<qint64>(stream.size() - stream.pos(), 0, limit));
+        QByteArray content;
+        while (content.size() < limit) {
+            const QByteArray piece = stream.read(std::min<qint64>(64 << 10, limit - content.size()));
+            if (piece.isEmpty())
+                break;
+            content += piece;
+        }
+        return content;
+    }
+}
+
 bool loadRtf(QTextEdit& viewer, QIODevice& stream, RtfError* error)
 {
     viewer.clear();
-    const QByteArray content = stream.read(rtfMaxSize + 1);
+    const QByteArray content = readUpTo(stream, rtfMaxSize + 1);
     const bool ok = readRtf(content, *viewer.document(), error);
     // Show the document from its top, as a freshly opened one.
     viewer.moveCursor(QTextCursor::Start);
