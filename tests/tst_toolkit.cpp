@@ -116,7 +116,7 @@ void tst_toolkit::closeButtonClosesItsWindow()
 void tst_toolkit::radioGroupClicksOnlyOnChange()
 {
     toolkit::RadioGroup group(
-        QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+        QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, QFont());
     group.resize(83, 121);
     group.setItemIndex(0);
     QVERIFY(showAndWait(group));

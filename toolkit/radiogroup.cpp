@@ -16,10 +16,14 @@ namespace {
     };
 }
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, const QFont& font, QWidget* parent)
+    : QGroupBox(parent)
     , m_group(new QButtonGroup(this))
 {
+    // The font before the caption: a group box measures its caption as it is given, and a font
+    // it would be measured in only to be replaced costs a font load of its own.
+    setFont(font);
+    setTitle(caption);
     setAutoFillBackground(true);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new RadioItem(items[i], this);

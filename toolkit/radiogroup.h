@@ -10,11 +10,13 @@ class QRadioButton;
 namespace toolkit {
 
 // A captioned group of radio items in one column. clicked() is raised only when the player
-// selects an item other than the selected one; setting itemIndex from code raises nothing.
+// selects an item other than the selected one; setting itemIndex from code raises nothing. The
+// caption and the items are drawn in the font given.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+    RadioGroup(
+        const QString& caption, const QStringList& items, const QFont& font, QWidget* parent = nullptr);
 
     int itemIndex() const { return m_index; }
     void setItemIndex(int index);

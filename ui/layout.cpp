@@ -135,9 +135,9 @@ void TForm1::CreateSidePanel()
     place(BitBtn52, 16, 16, 81, 25);
 
     RadioGroup1 = new toolkit::RadioGroup(tr("  Difficulty  "),
-        { tr("Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3"), tr("Hell !!!") }, Panel50);
+        { tr("Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3"), tr("Hell !!!") },
+        designFont(sansSerif, 11, Bold), Panel50);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setFont(designFont(sansSerif, 11, Bold));
     RadioGroup1->setTextColor(design::Aqua);
     RadioGroup1->setColor(design::PanelColor);
     RadioGroup1->setItemIndex(0);
@@ -243,7 +243,11 @@ void TForm1::CreateHelpPanel()
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     place(RichEdit1, 8, 64, 377, 337);
 
-    Memo1 = new QPlainTextEdit(Panel51);
+    // Never shown, so no face is loaded for it alone: built apart from the window, whose face it
+    // would lay itself out in at once, and given the side panel's bold face, loaded already.
+    Memo1 = new QPlainTextEdit;
+    Memo1->setFont(designFont(sansSerif, 11, Bold));
+    Memo1->setParent(Panel51);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Never shown and only read from: screen readers should not take it for a field to edit.
