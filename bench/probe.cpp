@@ -2,6 +2,8 @@
 //   game_probe construct   the window with its help document and first deal, under callgrind
 //   game_probe move        one move, under callgrind
 //   game_probe flash       CPU time of one whole celebration flash
+//   game_probe moves [N]   resident memory before and after N moves shown one by one (default 2000)
+#include "game/unit1.h"
 #include "startup/sequence.h"
 #include "toolkit/application.h"
 #include "toolkit/captionbutton.h"
@@ -10,6 +12,7 @@
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +28,24 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    // A file of /proc has no size: read it to its end.
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field)))
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -60,6 +81,29 @@ int main(int argc, char** argv)
             static_cast<long long>(clock.elapsed()));
         return 0;
     }
-    std::fprintf(stderr, "usage: game_probe construct|move|flash\n");
+    if (std::strcmp(mode, "moves") == 0) {
+        const int moves = argc > 2 ? std::atoi(argv[2]) : 2000;
+        form.show();
+        QCoreApplication::processEvents();
+        const long before = statusKb("VmRSS:");
+        // Every third tile next to the X in board order: each run plays the same game.
+        unsigned step = 0;
+        for (int i = 0; i < moves; ++i) {
+            const Unit1::Position x = Unit1::XTileNo;
+            for (Unit1::Position p = 1; p <= Unit1::Squares; ++p) {
+                const int dr = Unit1::RowOf(p) - Unit1::RowOf(x);
+                const int dc = Unit1::ColumnOf(p) - Unit1::ColumnOf(x);
+                if (p != x && dr * dr <= 1 && dc * dc <= 1 && (++step % 3) == 0) {
+                    form.BitBtn(p)->click();
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+        }
+        std::printf("rss_before_kb %ld\nrss_after_kb %ld\npeak_kb %ld\n", before, statusKb("VmRSS:"),
+            statusKb("VmHWM:"));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: game_probe construct|move|flash|moves [N]\n");
     return 2;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game beside a bare Qt window of the same controls, built in the same run:
 # start-up on a real X server (Xvfb), from map and unmap events; peak memory; CPU during the
-# splash wait, 10 s idle and one flash; instructions (callgrind) to build the main window and to
-# make one move. Prints a table; times are medians of RUNS runs.
+# splash wait, 10 s idle and one flash; memory gained over 2000 moves; instructions (callgrind)
+# to build the main window and to make one move. Prints a table; times are medians of RUNS runs.
 # Usage: bench/run.sh [RUNS]   (default 5)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -45,6 +45,8 @@ b_idle=$(bare field idle_cpu_ms)
 b_peak=$(bare field peak_kb)
 
 flash=$(QT_QPA_PLATFORM=offscreen "$build/bench/game_probe" flash | field flash_cpu_ms)
+QT_QPA_PLATFORM=offscreen "$build/bench/game_probe" moves 2000 >"$work/moves"
+growth=$(awk '$1=="rss_before_kb" {b=$2} $1=="rss_after_kb" {a=$2} END {printf "%.1f", (a-b)/1024}' "$work/moves")
 instructions() {
     QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/cg.out" \
         "$@" >/dev/null 2>"$work/cg.log"
@@ -64,5 +66,6 @@ row "peak resident memory (MB)" "$(awk -v k="$g_peak" 'BEGIN{printf "%.1f", k/10
 row "CPU during the two-second splash wait (ms)" "$g_wait" "-" "-" "under 100 ms"
 row "CPU during 10 s idle (ms)" "$g_idle" "$b_idle" "-" "zero"
 row "CPU during one whole flash (ms)" "$flash" "-" "-" "-"
+row "resident memory gained over 2000 moves (MB)" "$growth" "-" "-" "none"
 row "instructions: build the main window, help, deal" "$g_build" "$b_build" "$(ratio "$g_build" "$b_build")" "within 1.5 x"
 row "instructions: one move" "$g_move" "-" "-" "-"

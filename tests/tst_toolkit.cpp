@@ -29,6 +29,7 @@ private slots:
     void panelPlacesChildrenInsideItsBorder();
     void panelPaintsBevelsFromTheOutsideIn();
     void disabledButtonDeliversNoClicksAndGreysItsCaption();
+    void buttonsOfOneCaptionColourShareOnePalette();
     void closeButtonClosesItsWindow();
     void radioGroupClicksOnlyOnChange();
     void timerKeepsAskedIntervalButPacesTicks();
@@ -100,6 +101,31 @@ void tst_toolkit::disabledButtonDeliversNoClicksAndGreysItsCaption()
     button.click();
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(255, 0, 0));
+}
+
+// The style keeps each button face it draws by the palette's key: buttons of one colour must
+// share a key, or every move would leave faces in that cache until it is full.
+void tst_toolkit::buttonsOfOneCaptionColourShareOnePalette()
+{
+    QWidget window;
+    toolkit::CaptionButton first(QStringLiteral("O"), &window);
+    toolkit::CaptionButton second(QStringLiteral("O"), &window);
+    toolkit::CaptionButton other(QStringLiteral("O"), &window);
+    first.setCaptionColor(QColor(255, 0, 0));
+    second.setCaptionColor(QColor(255, 0, 0));
+    other.setCaptionColor(QColor(0, 0, 255));
+    QCOMPARE(second.palette().cacheKey(), first.palette().cacheKey());
+    QVERIFY(other.palette().cacheKey() != first.palette().cacheKey());
+    QCOMPARE(other.palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+
+    // A move hands a colour from one button to another and back.
+    other.setCaptionColor(QColor(255, 0, 0));
+    first.setCaptionColor(QColor(0, 0, 255));
+    QCOMPARE(other.palette().cacheKey(), second.palette().cacheKey());
+    QCOMPARE(other.palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(255, 0, 0));
+    QCOMPARE(first.palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+    // The rest of the palette is still the window's.
+    QCOMPARE(first.palette().color(QPalette::Button), window.palette().color(QPalette::Button));
 }
 
 void tst_toolkit::closeButtonClosesItsWindow()

@@ -1,5 +1,6 @@
 #include "toolkit/captionbutton.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
@@ -11,6 +12,39 @@ namespace toolkit {
 
 namespace {
     const QColor greyedCaption(128, 128, 128);
+
+    // One palette for each caption colour on each base palette, shared by every button of that
+    // colour. The style keeps a button's drawn face by its palette's key: a palette of each
+    // button's own, made anew at every move, would fill that cache with copies of the same faces.
+    QPalette captionPalette(const QPalette& base, const QColor& color)
+    {
+        // By colour, then by the base's colours: buttons of windows alike share, whatever their
+        // palettes' keys.
+        struct Made {
+            QPalette base;
+            QPalette palette;
+        };
+        static QHash<QRgb, QList<Made>> palettes;
+        QList<Made>& made = palettes[color.rgba()];
+        for (const Made& m : std::as_const(made))
+            if (m.base == base)
+                return m.palette;
+        QPalette pal = base;
+        pal.setColor(QPalette::Active, QPalette::ButtonText, color);
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, greyedCaption);
+        // Every brush of every group set, so that a button takes the palette as it is, shared, and
+        // does not copy it to fill in from its window's (a resolve mask of all ones is not taken
+        // for that).
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                pal.setBrush(g, r, pal.brush(g, r));
+            }
+        made.append({ base, pal });
+        return pal;
+    }
 }
 
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
@@ -21,16 +55,14 @@ CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
 
 void CaptionButton::setCaptionColor(const QColor& color)
 {
-    // A palette of its own costs every button a copy and a propagation: only on a change.
+    // A new palette costs a propagation: only on a change.
     if (m_hasPalette && color == m_captionColor)
         return;
+    if (!m_hasPalette)
+        m_basePalette = palette();
     m_hasPalette = true;
     m_captionColor = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, color);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, color);
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, greyedCaption);
-    setPalette(pal);
+    setPalette(captionPalette(m_basePalette, color));
 }
 
 void CaptionButton::setMarks(MarkFor markFor)

@@ -4,6 +4,7 @@
 #include "toolkit/marks.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QPushButton>
 
 namespace toolkit {
@@ -36,6 +37,8 @@ protected:
 private:
     QColor m_captionColor { Qt::black };
     MarkFor m_markFor = nullptr;
+    // The palette the button had from its window before its caption colour was first set.
+    QPalette m_basePalette;
     bool m_hasPalette = false;
     bool m_outlined = false;
 };
