@@ -3,19 +3,31 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 namespace toolkit {
 
 namespace {
-    constexpr const char* roleProperty = "zindletsAccessibleRole";
-    constexpr const char* coverProperty = "zindletsAccessibleCover";
-    constexpr const char* watchProperty = "zindletsAccessibleCoverWatch";
+    // What setAccessibleRole gave a widget: a table of our own, for a property on the widget
+    // would be looked up by name and announced to it as an event, a hundred times in one window.
+    struct Given {
+        QAccessible::Role role;
+        QPointer<const QWidget> cover;
+    };
+
+    // Never freed: a widget may outlive any static object of ours.
+    QHash<const QObject*, Given>& given()
+    {
+        static auto* table = new QHash<const QObject*, Given>;
+        return *table;
+    }
 
     const QWidget* coverOf(const QWidget* widget)
     {
-        return qobject_cast<const QWidget*>(widget->property(coverProperty).value<QObject*>());
+        const auto found = given().constFind(widget);
+        return found == given().cend() ? nullptr : found->cover.data();
     }
 
     class RoleAccessible : public QAccessibleWidget {
@@ -66,8 +78,8 @@ namespace {
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return nullptr;
-        const QVariant role = widget->property(roleProperty);
-        return role.isValid() ? new RoleAccessible(widget, QAccessible::Role(role.toInt())) : nullptr;
+        const auto found = given().constFind(widget);
+        return found == given().cend() ? nullptr : new RoleAccessible(widget, found->role);
     }
 
     // Tells screen readers that what a cover lies over stops or starts showing with it.
@@ -75,8 +87,19 @@ namespace {
     public:
         explicit CoverWatch(QWidget* cover)
             : QObject(cover)
+            , m_cover(cover)
         {
             cover->installEventFilter(this);
+            watches().insert(cover, this);
+        }
+
+        ~CoverWatch() override { watches().remove(m_cover); }
+
+        // The watch of each cover, which it owns.
+        static QHash<const QObject*, CoverWatch*>& watches()
+        {
+            static auto* table = new QHash<const QObject*, CoverWatch*>;
+            return *table;
         }
 
         QList<QPointer<QWidget>> covered;
@@ -95,6 +118,9 @@ namespace {
             }
             return false;
         }
+
+    private:
+        const QObject* m_cover;
     };
 }
 
@@ -102,14 +128,13 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role, QWidget* cover)
 {
     static const bool installed = (QAccessible::installFactory(withRole), true);
     Q_UNUSED(installed);
-    widget->setProperty(roleProperty, int(role));
+    if (!given().contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { given().remove(gone); });
+    given().insert(widget, { role, cover });
     if (cover) {
-        widget->setProperty(coverProperty, QVariant::fromValue<QObject*>(cover));
-        auto* watch = static_cast<CoverWatch*>(cover->property(watchProperty).value<QObject*>());
-        if (!watch) {
+        CoverWatch* watch = CoverWatch::watches().value(cover);
+        if (!watch)
             watch = new CoverWatch(cover);
-            cover->setProperty(watchProperty, QVariant::fromValue<QObject*>(watch));
-        }
         watch->covered << widget;
     }
     // Qt may have made the widget's interface already, with accessibility off too (it keeps what
