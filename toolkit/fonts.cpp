@@ -52,6 +52,10 @@ QFont designFont(const QString& family, int pixelHeight, int styles)
     font.setBold(styles & Bold);
     font.setItalic(styles & Italic);
     font.setUnderline(styles & Underline);
+    // Latin letters glyph by glyph, as the design's Windows faces were drawn, without OpenType
+    // shaping: the handwriting face's shaping plan alone held 180 KB that no letter of ours
+    // needs. A script that cannot be read without shaping is shaped still.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
