@@ -345,13 +345,18 @@ void tst_toolkit::pictureBoxDrawsPixelsAsBlocks()
 void tst_toolkit::labelSizesItselfAndReportsClicks()
 {
     toolkit::Label label(QStringLiteral("0"));
+    label.resize(200, 40);
     label.setAutoSize(true);
+    // Measured when polished, before it is first shown.
+    QCOMPARE(label.width(), 200);
+    QVERIFY(showAndWait(label));
     const int narrow = label.width();
+    QVERIFY(narrow < 200);
+    QCOMPARE(label.size(), label.sizeHint());
     label.setCaption(QStringLiteral("1000"));
     QVERIFY(label.width() > narrow);
     QVERIFY(!label.autoFillBackground());
 
-    QVERIFY(showAndWait(label));
     QSignalSpy clicks(&label, &toolkit::Label::clicked);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);

@@ -23,15 +23,29 @@ Label::Label(const QString& caption, QWidget* parent)
 void Label::setCaption(const QString& caption)
 {
     setText(caption);
-    if (m_autoSize)
-        resize(sizeHint());
+    fitCaption();
 }
 
 void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on)
+    fitCaption();
+}
+
+// Measured once polished, just before the label is first shown, as Qt's layouts measure their
+// widgets: a window that is built and not yet shown loads no face for it.
+void Label::fitCaption()
+{
+    if (m_autoSize && testAttribute(Qt::WA_WState_Polished))
         resize(sizeHint());
+}
+
+bool Label::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        fitCaption();
+    return handled;
 }
 
 void Label::setTextColor(const QColor& color)

@@ -5,7 +5,8 @@
 
 namespace toolkit {
 
-// A label with no background of its own. It can size itself to its caption and report clicks.
+// A label with no background of its own. It can size itself to its caption, from when it is
+// polished (at the latest when first shown) on, and report clicks.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -24,11 +25,14 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitCaption();
+
     bool m_autoSize = false;
     bool m_link = false;
 };
