@@ -14,6 +14,7 @@
 #include "ui/form1.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -54,6 +55,7 @@ void tst_layout::window()
     QCOMPARE(QFontInfo(form.font()).family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
     QCOMPARE(form.font().pixelSize(), 11);
     QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     QVERIFY(form.Timer1 && !form.Timer1->enabled());
     QCOMPARE(form.Timer1->interval(), 500);
 }

@@ -29,7 +29,7 @@ namespace {
 
 QString numbered(const char* kind, int n)
 {
-    return QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n);
+    return QLatin1String(kind) + QString::number(n);
 }
 
 toolkit::BevelPanel* newPanel(QWidget* parent, const QString& name, toolkit::Border border, Bevel outer,
@@ -83,7 +83,7 @@ void TForm1::CreateControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QLatin1String(design::WindowTitle));
-    setWindowIcon(design::RingIcon());
+    // No icon of its own: the window shows the application's, the ring picture.
     // A fixed single border with the system menu and minimise only: no resizing, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
