@@ -62,10 +62,10 @@ row() { printf '%-52s %14s %14s %7s  %s\n' "$1" "$2" "$3" "$4" "$5"; }
 row "exec to first window mapped (ms)" "$g_splash" "$b_map" "$(ratio "$g_splash" "$b_map")" "splash within 50 ms"
 row "splash unmapped (tick) to main window mapped (ms)" "$g_main" "-" "-" "within 30 ms"
 row "peak resident memory (MB)" "$(awk -v k="$g_peak" 'BEGIN{printf "%.1f", k/1024}')" \
-    "$(awk -v k="$b_peak" 'BEGIN{printf "%.1f", k/1024}')" "$(ratio "$g_peak" "$b_peak")" "under 35 MB"
+    "$(awk -v k="$b_peak" 'BEGIN{printf "%.1f", k/1024}')" "$(ratio "$g_peak" "$b_peak")" "within 1.05 x"
 row "CPU during the two-second splash wait (ms)" "$g_wait" "-" "-" "under 100 ms"
 row "CPU during 10 s idle (ms)" "$g_idle" "$b_idle" "-" "zero"
 row "CPU during one whole flash (ms)" "$flash" "-" "-" "-"
 row "resident memory gained over 2000 moves (MB)" "$growth" "-" "-" "none"
-row "instructions: build the main window, help, deal" "$g_build" "$b_build" "$(ratio "$g_build" "$b_build")" "within 1.5 x"
+row "instructions: build the main window, help, deal" "$g_build" "$b_build" "$(ratio "$g_build" "$b_build")" "within 1.3 x"
 row "instructions: one move" "$g_move" "-" "-" "-"
