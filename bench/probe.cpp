@@ -12,10 +12,12 @@
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include <sys/resource.h>
 #include <valgrind/callgrind.h>
@@ -32,19 +34,10 @@ double cpuSeconds()
 
 long statusKb(const char* field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    // A file of /proc has no size: read it to its end.
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(std::strlen(field)))
-                .trimmed()
-                .split(' ')
-                .value(0)
-                .toLong();
-    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
     return -1;
 }
 
@@ -91,9 +84,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < moves; ++i) {
             const Unit1::Position x = Unit1::XTileNo;
             for (Unit1::Position p = 1; p <= Unit1::Squares; ++p) {
-                const int dr = Unit1::RowOf(p) - Unit1::RowOf(x);
-                const int dc = Unit1::ColumnOf(p) - Unit1::ColumnOf(x);
-                if (p != x && dr * dr <= 1 && dc * dc <= 1 && (++step % 3) == 0) {
+                if (Unit1::Touching(x, p) && (++step % 3) == 0) {
                     form.BitBtn(p)->click();
                     break;
                 }
