@@ -5,7 +5,7 @@
 // reach, or that stands in a dead end, or else every board reachable from it is tried here and
 // none is solved. Solutions are measured against the least distance the tiles must
 // travel. Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS]]   (default 1000 500)
-#include "game/solver.h"
+#include "game/solver/solver.h"
 #include "startup/sequence.h"
 #include "toolkit/application.h"
 #include "toolkit/captionbutton.h"

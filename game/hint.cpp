@@ -91,7 +91,6 @@ void TForm1::ShowHint()
     // Off the window's thread: a board with locks can take the solver half a second.
     m_hintWorker = std::thread([this, board, search] {
         solver::Limits limits;
-        limits.cancel = &m_hintCancel;
         solver::Answer answer = solver::solve(board, limits);
         QMetaObject::invokeMethod(
             this, [this, search, answer = std::move(answer)] { HintSolved(search, answer); },

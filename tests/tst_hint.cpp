@@ -1,6 +1,6 @@
 // Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again,
 // and the box for a board with no solution.
-#include "game/solver.h"
+#include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"

@@ -1,5 +1,5 @@
 // The hint's solver on boards drawn by hand; each solution it gives is played through the window.
-#include "game/solver.h"
+#include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"

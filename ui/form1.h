@@ -1,7 +1,7 @@
 #ifndef ZINDLETS_UI_FORM1_H
 #define ZINDLETS_UI_FORM1_H
 
-#include "game/solver.h"
+#include "game/solver/solver.h"
 #include "game/unit1.h"
 
 #include <QWidget>

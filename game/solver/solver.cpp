@@ -1,4 +1,4 @@
-#include "game/solver.h"
+#include "game/solver/solver.h"
 
 #include "game/colours.h"
 
@@ -330,7 +330,8 @@ namespace {
         };
 
         // One beam of the given width.
-        End run(int width, int depthLimit, std::int64_t& budget, const std::atomic<bool>* cancel)
+        End run(int width, int depthLimit, std::int64_t& budget, const Limits& limits,
+            std::chrono::steady_clock::time_point deadline)
         {
             const Tables& t = tables();
             Seen seen;
@@ -340,7 +341,7 @@ namespace {
             std::vector<Candidate> candidates;
             m_dropped = false;
             for (int depth = 1; depth <= depthLimit && budget > 0; ++depth) {
-                if (cancel && cancel->load(std::memory_order_relaxed)) {
+                if (limits.stop.stop_requested() || std::chrono::steady_clock::now() > deadline) {
                     budget = 0;
                     break;
                 }
@@ -753,12 +754,13 @@ Answer solve(const Board& board, const Limits& limits)
         return answer;
     }
     Search search(root, squares, board.tested & ~bit(Unit1::Centre));
-    std::int64_t budget = limits.budget;
+    std::int64_t budget = 2'500'000;
+    const auto deadline = std::chrono::steady_clock::now() + limits.time;
     const int depthLimit = sure.empty() ? 8 * search.rootDistance() + 200 : static_cast<int>(sure.size()) - 1;
     // Wider each time, while a try drops boards for want of room and the budget lasts.
     for (int width = std::clamp(limits.width, 1, MostWidth); budget > 0;
          width = std::min(2 * width, MostWidth)) {
-        const Search::End end = search.run(width, depthLimit, budget, limits.cancel);
+        const Search::End end = search.run(width, depthLimit, budget, limits, deadline);
         if (end == Search::End::Found) {
             answer.outcome = Outcome::Solution;
             answer.moves = search.plan();
@@ -778,7 +780,6 @@ Answer solve(const Board& board, const Limits& limits)
         return answer;
     }
     answer.outcome = Outcome::Undecided;
-    answer.moves = search.plan();
     return answer;
 }
 

@@ -1,0 +1,104 @@
+#ifndef ZINDLETS_GAME_SOLVER_SOLVER_H
+#define ZINDLETS_GAME_SOLVER_SOLVER_H
+
+#include "game/unit1.h"
+
+#include <chrono>
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+// A solver for the hints: from any board the game can reach, a list of clicks that ends on the
+// solved board, under the game's move rule and its locks, and passes no solved board before; or a
+// proof that there is none. Its parts: rules.h (the board, the moves, the tables), proofs.h (why a
+// board has no solution), effort.h (the effort left, the beam's guide), beam.h (the beam search),
+// rings.h (the ring-by-ring method and the endgame).
+namespace solver {
+
+using Unit1::Position;
+
+// One bit per position: bit p - 1 stands for position p.
+using Positions = std::uint64_t;
+constexpr Positions bit(Position p)
+{
+    return Positions { 1 } << (p - 1);
+}
+
+// A board as the solver sees it, the codes of a layout, position p at index p - 1.
+struct Board {
+    std::string squares; // the squares' colour codes, "X" for the black centre
+    std::string tiles; // the tiles' colour codes, one "X"
+    Positions locked = 0; // the locked tiles
+    Positions tested = 0; // where a tile locks when it reaches its colour
+    bool operator==(const Board&) const = default;
+};
+
+enum class Outcome {
+    Solved, // already solved
+    Solution, // the moves lead to the solved board
+    NoSolution, // with a proof
+    Undecided, // neither a solution nor a proof within the time allowed; no moves
+};
+
+// Why a board has no solution.
+enum class Proof {
+    None,
+    StuckTile, // the tile on stuck is off its colour and can never move for good (see stuckTile)
+    // No tile can cross the free square cut: the free region on its side named by pocket, which
+    // it parts from the rest of the free squares, keeps its tiles, and they are not the colours
+    // of its squares (see Answer::pocket).
+    Pocket,
+    // The tiles of one colour cannot all reach squares of it: a tile locks on the first tested
+    // square of its colour that it steps on, and walls stop it (see Answer::colour).
+    ColourCount,
+    EveryBoardTried, // the search tried every board the moves can reach from it
+    NotTheGamesBoard, // codes, counts or the X are not what the game deals
+};
+
+struct Answer {
+    Outcome outcome = Outcome::Undecided;
+    std::vector<Position> moves; // the tiles to click, in turn
+    Proof proof = Proof::None;
+    Position stuck = 0; // StuckTile: the tile
+    // Pocket: the cut square, and the free squares behind it. The pocket's tiles (with the X
+    // inside, the tile on the cut too) stay its tiles for good; solved, they must be its squares'
+    // colours, less the centre's black and plus the cut square's colour when the centre is inside.
+    Position cut = 0;
+    Positions pocket = 0;
+    char colour = 0; // ColourCount: the colour's code
+};
+
+struct Limits {
+    // Boards kept at each step of the beam's first search; a search that fails tries again wider.
+    // With 0, the ring-by-ring method alone, on a board without locks.
+    int width = 160;
+    // The whole search, on one core; past it the answer is Undecided. With zero, only the proofs
+    // that take no search, and a board already solved, are answered.
+    std::chrono::milliseconds time { 10'000 };
+    std::stop_token stop; // a stop requested ends the search soon after, Undecided
+};
+
+// Plans from a board. A board that is not the game's (codes, the game's counts of each colour, one
+// X, one black square) has no solution, with the proof NotTheGamesBoard.
+Answer solve(const Board& board, const Limits& limits = {});
+
+// Whether every tile stands on its own colour, the X on the centre.
+bool isSolved(const Board& board);
+
+// Plays a click by the game's rules: the tile must touch the X and be free; it locks when it
+// reaches its colour on a tested position. False, and the board untouched, when it is no move.
+bool play(Board& board, Position click);
+
+// A tile off its colour that can never move for good, or 0: one that the X cannot reach through
+// free squares, or one in a dead end, a free square other than the centre with one free neighbour,
+// which the X can only leave the way it came, putting the tile back.
+Position stuckTile(const Board& board);
+
+// Where a level locks tiles that reach their colour: the first 10, 20 or 30 entries of the
+// shuffled order at Levels 1 to 3, every position but the centre at Hell, none at Easy.
+Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order);
+
+} // namespace solver
+
+#endif
