@@ -1,10 +1,16 @@
 // The hint's solver on the game's own boards, dealt by the game's window offscreen: seeded deals
-// at Easy, and positions taken mid-game at Level 3 and at Hell, with their locks, after a
-// seeded number of random moves. Every solution is replayed under the move rule and must end
-// solved, and only there; every "no solution" must name a tile off its colour that the X cannot
-// reach, or that stands in a dead end, or else every board reachable from it is tried here and
-// none is solved. Solutions are measured against the least distance the tiles must
-// travel. Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS]]   (default 1000 500)
+// at Easy; positions taken mid-game at Level 3 and at Hell, with their locks, after a seeded
+// number of random moves; fresh deals at Levels 1, 2, 3 and Hell; and those levels played by
+// following the hints alone, asking again along the way. Every solution is replayed under the
+// move rule and must end solved, and only there. Every "no solution" is checked here by code of
+// the bench's own, which shares nothing with the solver's: a stuck tile must be off its colour
+// and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
+// tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; and where
+// the solver says it tried every board, every board reachable is tried here too, less those that
+// these proofs call dead, and none is solved. Solutions are measured against the least distance
+// the tiles must travel.
+// Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
+//        (default 1000 500 1000 200)
 #include "game/solver/solver.h"
 #include "startup/sequence.h"
 #include "toolkit/application.h"
@@ -18,18 +24,26 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
 using solver::Board;
+using solver::Positions;
 using Unit1::Position;
 
 namespace {
+
+constexpr Positions Everywhere = (Positions { 1 } << 49) - 1;
+constexpr std::string_view Colours = "RYAGBPF";
+constexpr const char* LevelNames[] = { "Easy", "Level 1", "Level 2", "Level 3", "Hell" };
 
 int kingDistance(int a, int b)
 {
@@ -61,70 +75,269 @@ int leastTravel(const Board& board)
     return total;
 }
 
-// How many free squares touch p.
-int freeNeighbours(const Board& board, Position p)
+// The bench's own proofs of no solution. They take from the game only its move rule (which
+// squares touch) and its board; the solver's proofs are checked against them.
+
+Position lowest(Positions set)
 {
-    int n = 0;
-    for (Position q = 1; q <= 49; ++q)
-        n += Unit1::Touching(p, q) && !(board.locked & solver::bit(q));
-    return n;
+    return Position(std::countr_zero(set) + 1);
 }
 
-// The squares the X can reach through free squares, and those next to them.
-std::array<bool, 50> reach(const Board& board)
+// The squares that touch each position.
+const std::array<Positions, 50>& around()
 {
-    std::vector<Position> todo { Position(board.tiles.find('X') + 1) };
-    std::array<bool, 50> seen {};
-    seen[todo.front()] = true;
-    while (!todo.empty()) {
-        const Position at = todo.back();
-        todo.pop_back();
-        for (Position q = 1; q <= 49; ++q)
-            if (!seen[q] && Unit1::Touching(at, q) && !(board.locked & solver::bit(q))) {
-                seen[q] = true;
-                todo.push_back(q);
-            }
+    static const std::array<Positions, 50> table = [] {
+        std::array<Positions, 50> t {};
+        for (Position p = 1; p <= 49; ++p)
+            for (Position q = 1; q <= 49; ++q)
+                if (Unit1::Touching(p, q))
+                    t[p] |= solver::bit(q);
+        return t;
+    }();
+    return table;
+}
+
+Positions aroundAll(Positions set)
+{
+    Positions touched = 0;
+    for (; set; set &= set - 1)
+        touched |= around()[lowest(set)];
+    return touched;
+}
+
+// The squares of within that steps between touching squares reach from start, inside within.
+Positions flood(Positions start, Positions within)
+{
+    Positions seen = start & within;
+    for (Positions grow = seen; grow;) {
+        grow = aroundAll(grow) & within & ~seen;
+        seen |= grow;
     }
     return seen;
 }
 
-// Whether the tile on p is off its colour and can never move for good: the X cannot reach it, or
-// it stands in a dead end (one free neighbour) other than the centre.
-bool stuck(const Board& board, const std::array<bool, 50>& reached, Position p)
+Positions freeSquares(const Board& board)
 {
-    return p >= 1 && p <= 49 && board.tiles[p - 1u] != 'X' && board.tiles[p - 1u] != board.squares[p - 1u]
-        && !(board.locked & solver::bit(p))
-        && (!reached[p] || (p != Unit1::Centre && freeNeighbours(board, p) <= 1));
+    return Everywhere & ~board.locked;
 }
 
-bool anyStuck(const Board& board)
+Positions where(const std::string& codes, char code)
 {
-    const auto reached = reach(board);
+    Positions at = 0;
     for (Position p = 1; p <= 49; ++p)
-        if (stuck(board, reached, p))
+        if (codes[p - 1u] == code)
+            at |= solver::bit(p);
+    return at;
+}
+
+Position xAt(const Board& board)
+{
+    return Position(board.tiles.find('X') + 1);
+}
+
+// The tiles off their colour that can never move for good: those the X cannot reach through free
+// squares, and those in a dead end (one free neighbour) other than the centre, which the X can
+// only leave the way it came, putting the tile back.
+Positions stuckTiles(const Board& board)
+{
+    const Positions free = freeSquares(board);
+    const Positions reached = flood(solver::bit(xAt(board)), free);
+    Positions stuck = 0;
+    for (Positions tiles = free & ~where(board.tiles, 'X'); tiles; tiles &= tiles - 1) {
+        const Position p = lowest(tiles);
+        if (board.tiles[p - 1u] == board.squares[p - 1u])
+            continue;
+        if (!(reached & solver::bit(p)) || (p != Unit1::Centre && std::popcount(around()[p] & free) <= 1))
+            stuck |= solver::bit(p);
+    }
+    return stuck;
+}
+
+// Colour codes counted, the X's among them.
+using Counts = std::array<int, 8>;
+
+int slot(char code)
+{
+    const auto at = Colours.find(code);
+    return at == std::string_view::npos ? 7 : int(at);
+}
+
+// Whether the tiles a pocket keeps for good are not the colours it needs once solved. No tile
+// crosses the cut but the one the X swaps in and out of it, so with the X inside, the tile on
+// the cut counts as the pocket's; solved, the X stands on the centre and the cut's tile on its own
+// colour.
+bool pocketMisfits(const Board& board, Position cut, Positions pocket)
+{
+    Counts have {}, need {};
+    for (Positions s = pocket; s; s &= s - 1) {
+        ++have[std::size_t(slot(board.tiles[lowest(s) - 1u]))];
+        ++need[std::size_t(slot(board.squares[lowest(s) - 1u]))];
+    }
+    if (pocket & solver::bit(xAt(board)))
+        ++have[std::size_t(slot(board.tiles[cut - 1u]))];
+    if (pocket & solver::bit(Unit1::Centre))
+        ++need[std::size_t(slot(board.squares[cut - 1u]))];
+    have[7] = need[7] = 0;
+    return have != need;
+}
+
+// What is wrong with a pocket as a proof, or nothing.
+const char* pocketFault(const Board& board, Position cut, Positions pocket)
+{
+    const Positions free = freeSquares(board);
+    if (cut < 1 || cut > 49 || !(free & solver::bit(cut)))
+        return "a pocket whose cut is not a free square";
+    if (!pocket || (pocket & ~free) || (pocket & solver::bit(cut)))
+        return "a pocket that is not free squares beside its cut";
+    if (flood(pocket & -pocket, pocket) != pocket)
+        return "a pocket in pieces";
+    if (aroundAll(pocket) & free & ~pocket & ~solver::bit(cut))
+        return "a pocket with a way out past its cut";
+    return pocketMisfits(board, cut, pocket) ? nullptr : "a pocket whose tiles fit its squares";
+}
+
+// Whether some free square parts the free squares so that a side of it is a pocket that misfits.
+bool anyPocketMisfits(const Board& board)
+{
+    const Positions free = freeSquares(board);
+    for (Positions cuts = free; cuts; cuts &= cuts - 1) {
+        const Position cut = lowest(cuts);
+        const Positions rest = free & ~solver::bit(cut);
+        for (Positions left = around()[cut] & rest; left;) {
+            const Positions side = flood(left & -left, rest);
+            left &= ~side;
+            if (pocketMisfits(board, cut, side))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the free tiles of a colour can all be given free squares of it, each tile a square it
+// can reach through free squares where it would not lock (it may end on one), matched by
+// augmenting paths.
+bool colourFits(const Board& board, char code)
+{
+    const Positions free = freeSquares(board);
+    const Positions squares = where(board.squares, code) & free;
+    const Positions through = free & ~(board.tested & where(board.squares, code));
+    std::vector<Positions> reach;
+    for (Positions tiles = where(board.tiles, code) & free; tiles; tiles &= tiles - 1) {
+        // The tile stands on its start without locking; from any other square it locks on, it
+        // goes no further.
+        Positions seen = tiles & -tiles;
+        for (Positions grow = seen; grow;) {
+            const Positions next = aroundAll(grow) & free & ~seen;
+            seen |= next;
+            grow = next & through;
+        }
+        reach.push_back(seen & squares);
+    }
+    std::array<int, 50> holder;
+    holder.fill(-1);
+    std::function<bool(int, Positions&)> place = [&](int tile, Positions& tried) {
+        for (Positions s = reach[std::size_t(tile)]; s; s &= s - 1) {
+            const Position q = lowest(s);
+            if (tried & solver::bit(q))
+                continue;
+            tried |= solver::bit(q);
+            if (holder[q] < 0 || place(holder[q], tried)) {
+                holder[q] = tile;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int tile = 0; tile < int(reach.size()); ++tile) {
+        Positions tried = 0;
+        if (!place(tile, tried))
+            return false;
+    }
+    return true;
+}
+
+bool anyColourMisfits(const Board& board)
+{
+    for (char code : Colours)
+        if (!colourFits(board, code))
             return true;
     return false;
 }
 
-// Whether some board that moves reach from this one is solved, by trying them all (but for those
-// with a stuck tile); finished is false when there were more than the cap.
+// Whether the bench's own proofs call the board dead.
+bool deadHere(const Board& board)
+{
+    return stuckTiles(board) || anyPocketMisfits(board) || anyColourMisfits(board);
+}
+
+// Whether they call the board after a click dead, where they call the board before it alive. When
+// no tile locked, the free squares, and so every pocket and what it keeps, stay as they were: only
+// the tile that moved needs a look, which may now stand in a dead end, or have left a square that
+// it cannot come back to without locking.
+bool deadAfter(const Board& before, const Board& after, Position click)
+{
+    if (after.locked != before.locked)
+        return deadHere(after);
+    const Position to = xAt(before);
+    const char tile = after.tiles[to - 1u];
+    if (to != Unit1::Centre && tile != after.squares[to - 1u]
+        && std::popcount(around()[to] & freeSquares(after)) <= 1)
+        return true;
+    return (before.tested & solver::bit(click)) && before.squares[click - 1u] == tile
+        && !colourFits(after, tile);
+}
+
+// A board of the search below, less what every board of it shares.
+struct Seen {
+    std::array<char, 49> tiles;
+    Positions locked;
+    bool operator==(const Seen&) const = default;
+};
+
+struct SeenHash {
+    std::size_t operator()(const Seen& s) const
+    {
+        return std::hash<std::string_view> {}(std::string_view(s.tiles.data(), s.tiles.size()))
+            ^ (s.locked * 0x9e3779b97f4a7c15u);
+    }
+};
+
+Seen seen(const Board& board)
+{
+    Seen s;
+    std::copy(board.tiles.begin(), board.tiles.end(), s.tiles.begin());
+    s.locked = board.locked;
+    return s;
+}
+
+// Whether some board that moves reach from this one is solved, by trying them all but those that
+// the bench's own proofs call dead; finished is false when there were more than the cap.
 bool reachesSolved(const Board& board, std::size_t cap, bool& finished)
 {
-    auto key = [](const Board& b) { return b.tiles + std::to_string(b.locked); };
-    std::unordered_set<std::string> seen { key(board) };
-    std::vector<Board> queue { board };
     finished = false;
+    if (solver::isSolved(board))
+        return true;
+    if (deadHere(board)) {
+        finished = true;
+        return false;
+    }
+    std::unordered_set<Seen, SeenHash> known { seen(board) };
+    std::vector<Seen> queue { seen(board) };
+    Board at = board, next = board;
     for (std::size_t head = 0; head < queue.size(); ++head) {
-        if (seen.size() > cap)
+        if (known.size() > cap)
             return false;
-        for (Position p = 1; p <= 49; ++p) {
-            Board next = queue[head];
-            if (!solver::play(next, p))
+        at.tiles.assign(queue[head].tiles.begin(), queue[head].tiles.end());
+        at.locked = queue[head].locked;
+        for (Positions clicks = around()[xAt(at)] & ~at.locked; clicks; clicks &= clicks - 1) {
+            next.tiles = at.tiles;
+            next.locked = at.locked;
+            if (!solver::play(next, lowest(clicks)))
                 continue;
             if (solver::isSolved(next))
                 return true;
-            if (seen.insert(key(next)).second && (next.locked == queue[head].locked || !anyStuck(next)))
-                queue.push_back(std::move(next));
+            if (known.insert(seen(next)).second && !deadAfter(at, next, lowest(clicks)))
+                queue.push_back(seen(next));
         }
     }
     finished = true;
@@ -132,37 +345,192 @@ bool reachesSolved(const Board& board, std::size_t cap, bool& finished)
 }
 
 // What is wrong with an answer, or nothing.
-const char* fault(const Board& board, const solver::Answer& answer)
+std::string fault(const Board& board, const solver::Answer& answer)
 {
     switch (answer.outcome) {
     case solver::Outcome::Solved:
-        return solver::isSolved(board) ? nullptr : "called solved";
-    case solver::Outcome::NoSolution: {
-        if (answer.proof == solver::Proof::EveryBoardTried) {
+        return solver::isSolved(board) ? "" : "called solved";
+    case solver::Outcome::NoSolution:
+        switch (answer.proof) {
+        case solver::Proof::StuckTile:
+            return answer.stuck >= 1 && answer.stuck <= 49 && (stuckTiles(board) & solver::bit(answer.stuck))
+                ? ""
+                : "a stuck tile that can move";
+        case solver::Proof::Pocket: {
+            const char* what = pocketFault(board, answer.cut, answer.pocket);
+            return what ? what : "";
+        }
+        case solver::Proof::ColourCount:
+            if (slot(answer.colour) == 7)
+                return "a colour count without a colour";
+            return colourFits(board, answer.colour) ? "a colour count whose tiles fit" : "";
+        case solver::Proof::EveryBoardTried: {
             bool finished = false;
             if (reachesSolved(board, 1'000'000, finished))
                 return "a dead board that can be solved";
-            return finished ? nullptr : "a dead board with too many boards to check";
+            return finished ? "" : "a dead board with too many boards to check";
         }
-        if (answer.proof != solver::Proof::StuckTile)
+        default:
             return "no solution without a proof";
-        return stuck(board, reach(board), answer.stuck) ? nullptr : "no solution without a proof";
-    }
-    case solver::Outcome::Solution:
-    case solver::Outcome::Undecided: {
+        }
+    case solver::Outcome::Undecided:
+        return answer.moves.empty() ? "" : "an undecided answer with moves";
+    case solver::Outcome::Solution: {
+        // Every board on a solution can be won: the bench's own proofs must not call one dead.
+        bool proofsHold = !deadHere(board);
         Board b = board;
         for (std::size_t i = 0; i < answer.moves.size(); ++i) {
+            const Board before = b;
             if (!solver::play(b, answer.moves[i]))
                 return "an illegal move";
             if (solver::isSolved(b) && i + 1 < answer.moves.size())
                 return "solved before its end";
+            proofsHold = proofsHold && !deadAfter(before, b, answer.moves[i]);
         }
-        if (answer.outcome == solver::Outcome::Solution && !solver::isSolved(b))
+        if (!solver::isSolved(b))
             return "a solution that does not solve";
-        return nullptr;
+        return proofsHold ? "" : "the bench's own proofs call a board on a solution dead";
     }
     }
     return "no outcome";
+}
+
+void printBoard(const Board& board)
+{
+    for (int row = 0; row < 7; ++row)
+        std::fprintf(
+            stderr, "  %.7s  %.7s\n", board.squares.c_str() + 7 * row, board.tiles.c_str() + 7 * row);
+    std::fprintf(stderr, "  locked %013llx, tested %013llx\n", static_cast<unsigned long long>(board.locked),
+        static_cast<unsigned long long>(board.tested));
+}
+
+// Ends the bench on a wrong answer, with the board.
+void check(const Board& board, const solver::Answer& answer)
+{
+    if (const std::string what = fault(board, answer); !what.empty()) {
+        std::fprintf(stderr, "solver_bench: %s (proof %d, stuck %d, cut %d, pocket %013llx, colour %c)\n",
+            what.c_str(), int(answer.proof), int(answer.stuck), int(answer.cut),
+            static_cast<unsigned long long>(answer.pocket), answer.colour ? answer.colour : '-');
+        printBoard(board);
+        std::exit(1);
+    }
+}
+
+solver::Answer checkedSolve(const Board& board)
+{
+    solver::Answer answer = solver::solve(board);
+    check(board, answer);
+    return answer;
+}
+
+// The bench's own proofs on boards drawn by hand: each must hold where it should, and only there.
+void selfCheck()
+{
+    const std::string squares(Unit1::BaseLayout);
+    const Positions hell = Everywhere & ~solver::bit(Unit1::Centre);
+    auto fail = [](const char* what) {
+        std::fprintf(stderr, "solver_bench: self-check: %s\n", what);
+        std::exit(1);
+    };
+    auto proof = [](solver::Proof kind) {
+        solver::Answer answer;
+        answer.outcome = solver::Outcome::NoSolution;
+        answer.proof = kind;
+        return answer;
+    };
+
+    // The corner 1 and 2 is walled in by locks on 3, 9 and 10 but for 8; it keeps a yellow tile.
+    const Positions walls = solver::bit(3) | solver::bit(9) | solver::bit(10);
+    const Board pocket { squares,
+        "YRRRRRR"
+        "RYYYYYY"
+        "AAAAAAA"
+        "GGGXGGG"
+        "BBBBBBB"
+        "PPPPPPP"
+        "FFFFFFF",
+        walls, walls };
+    solver::Answer answer = proof(solver::Proof::Pocket);
+    answer.cut = 8;
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    if (!fault(pocket, answer).empty() || !deadHere(pocket) || stuckTiles(pocket) || anyColourMisfits(pocket))
+        fail("a pocket that keeps a yellow tile");
+    answer.pocket = solver::bit(1);
+    if (fault(pocket, answer).empty())
+        fail("a pocket with a way out");
+    answer.cut = 15;
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    if (fault(pocket, answer).empty())
+        fail("a pocket behind the wrong cut");
+    // More locks put 15 behind 8 as well, but it does not touch the corner.
+    Board pieces = pocket;
+    pieces.locked |= solver::bit(16) | solver::bit(17) | solver::bit(22) | solver::bit(23);
+    answer.cut = 8;
+    answer.pocket |= solver::bit(15);
+    if (fault(pieces, answer) != "a pocket in pieces")
+        fail("a pocket in pieces");
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    // With the X inside, the tile on the cut is the pocket's: here a red one, so it fits.
+    const Board inside { squares,
+        "XRRRRRR"
+        "RYYYYYY"
+        "AAAAAAA"
+        "GGGYGGG"
+        "BBBBBBB"
+        "PPPPPPP"
+        "FFFFFFF",
+        walls, walls };
+    if (fault(inside, answer).empty() || deadHere(inside))
+        fail("a pocket that fits, the X inside");
+    Board yellowCut = inside;
+    std::swap(yellowCut.tiles[7], yellowCut.tiles[24]);
+    if (!fault(yellowCut, answer).empty())
+        fail("a pocket that keeps the yellow tile on its cut");
+
+    // Locks on 2 and 9 leave the yellow tile on 1 a dead end.
+    Board deadEnd = pocket;
+    deadEnd.locked = solver::bit(2) | solver::bit(9);
+    solver::Answer stuck = proof(solver::Proof::StuckTile);
+    stuck.stuck = 1;
+    if (!fault(deadEnd, stuck).empty())
+        fail("a yellow tile in a dead end");
+    stuck.stuck = 8;
+    if (fault(deadEnd, stuck).empty())
+        fail("a red tile that can move");
+
+    // At Hell, square 8 is reached only over 9 and 10, which lock a yellow tile that steps on them.
+    const Board colour { squares,
+        "RRRRRRR"
+        "AAAYYYY"
+        "AAYYYAA"
+        "GGGXGGG"
+        "BBBBBBB"
+        "PPPPPPP"
+        "FFFFFFF",
+        solver::bit(1) | solver::bit(3) | solver::bit(15) | solver::bit(16), hell };
+    answer = proof(solver::Proof::ColourCount);
+    answer.colour = 'Y';
+    if (!fault(colour, answer).empty() || stuckTiles(colour) || anyPocketMisfits(colour))
+        fail("a yellow tile that cannot reach square 8");
+    answer.colour = 'A';
+    if (fault(colour, answer).empty())
+        fail("aqua tiles that fit");
+    answer.colour = 'X';
+    if (fault(colour, answer).empty())
+        fail("a colour count of the X");
+    answer = proof(solver::Proof::EveryBoardTried);
+    if (!fault(colour, answer).empty())
+        fail("a dead board, every board tried");
+
+    // One move from solved: no proof may hold.
+    Board near { squares, std::string(Unit1::BaseLayout), 0, hell };
+    std::swap(near.tiles[23], near.tiles[24]);
+    if (deadHere(near) || fault(near, answer).empty())
+        fail("a board one move from solved");
+    answer = proof(solver::Proof::StuckTile);
+    answer.stuck = 24;
+    if (fault(near, answer).empty())
+        fail("a stuck tile next to the X");
 }
 
 double percentile(std::vector<double> values, double q)
@@ -173,10 +541,17 @@ double percentile(std::vector<double> values, double q)
     return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
 }
 
+double worstOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
 struct Tally {
-    int solved = 0, dead = 0, stuck = 0, undecided = 0;
+    int solved = 0, dead = 0, undecided = 0;
+    std::array<int, 8> proofs {}; // the dead, by solver::Proof
     std::vector<double> ms, ratios;
     long moves = 0, bounds = 0;
+    int by(solver::Proof proof) const { return proofs[std::size_t(proof)]; }
 };
 
 solver::Answer timedSolve(const Board& board, Tally& tally)
@@ -185,11 +560,7 @@ solver::Answer timedSolve(const Board& board, Tally& tally)
     solver::Answer answer = solver::solve(board);
     tally.ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (const char* what = fault(board, answer)) {
-        std::fprintf(stderr, "solver_bench: %s\n  squares %s\n  tiles   %s\n", what, board.squares.c_str(),
-            board.tiles.c_str());
-        std::exit(1);
-    }
+    check(board, answer);
     switch (answer.outcome) {
     case solver::Outcome::Solution: {
         ++tally.solved;
@@ -201,12 +572,73 @@ solver::Answer timedSolve(const Board& board, Tally& tally)
     }
     case solver::Outcome::NoSolution:
         ++tally.dead;
-        tally.stuck += answer.proof == solver::Proof::StuckTile;
+        ++tally.proofs[std::size_t(answer.proof)];
         break;
     default:
         ++tally.undecided;
     }
     return answer;
+}
+
+// Whether the solver, given no time, says the board is lost.
+bool saidLost(const Board& board)
+{
+    solver::Limits instant;
+    instant.time = std::chrono::milliseconds(0);
+    const solver::Answer answer = solver::solve(board, instant);
+    check(board, answer);
+    return answer.outcome == solver::Outcome::NoSolution;
+}
+
+struct Following {
+    int won = 0, lostAtDeal = 0, ledAstray = 0, undecided = 0, undecidedLater = 0;
+};
+
+// Follows the hints alone from a fresh deal: the plan of the first answer, then, after a seeded
+// number of its moves, a fresh answer from there, followed to its end; after every hinted move the
+// solver is asked again for the proofs that take no search. Every board on a checked solution can
+// be won, so "no solution" on one is a hint that led astray.
+void followHints(Board board, std::mt19937& askAgain, Following& tally)
+{
+    auto follow = [&board](const std::vector<Position>& moves, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            solver::play(board, moves[i]);
+            if (saidLost(board))
+                return false;
+        }
+        return true;
+    };
+    auto astray = [&board, &tally](const char* when) {
+        std::fprintf(stderr, "solver_bench: led astray %s\n", when);
+        printBoard(board);
+        ++tally.ledAstray;
+    };
+    solver::Answer answer = checkedSolve(board);
+    if (answer.outcome == solver::Outcome::NoSolution) {
+        ++tally.lostAtDeal;
+        return;
+    }
+    if (answer.outcome == solver::Outcome::Undecided) {
+        ++tally.undecided;
+        return;
+    }
+    if (answer.moves.size() >= 2) {
+        const std::size_t played = 1 + askAgain() % (answer.moves.size() - 1);
+        if (!follow(answer.moves, played))
+            return astray("by a proof that takes no search");
+        answer = checkedSolve(board);
+        if (answer.outcome == solver::Outcome::NoSolution)
+            return astray("when asked again");
+        if (answer.outcome == solver::Outcome::Undecided) {
+            ++tally.undecided;
+            ++tally.undecidedLater;
+            return;
+        }
+    }
+    if (!follow(answer.moves, answer.moves.size()))
+        return astray("by a proof that takes no search");
+    if (solver::isSolved(board))
+        ++tally.won;
 }
 
 } // namespace
@@ -218,6 +650,9 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int positions = argc > 2 ? std::atoi(argv[2]) : 500;
+    const int freshDeals = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const int followed = argc > 4 ? std::atoi(argv[4]) : 200;
+    selfCheck();
     std::mt19937_64 draws(20261216);
     toolkit::setDrawSource([&draws] { return double(draws() >> 11) * 0x1.0p-53; });
     TForm1 form;
@@ -234,9 +669,10 @@ int main(int argc, char** argv)
         solver::Limits rings;
         rings.width = 0;
         const solver::Answer baseline = solver::solve(board, rings);
-        if (const char* what = fault(board, baseline);
-            what || baseline.outcome != solver::Outcome::Solution) {
-            std::fprintf(stderr, "solver_bench: ring by ring: %s\n", what ? what : "no solution");
+        if (const std::string what = fault(board, baseline);
+            !what.empty() || baseline.outcome != solver::Outcome::Solution) {
+            std::fprintf(
+                stderr, "solver_bench: ring by ring: %s\n", what.empty() ? "no solution" : what.c_str());
             return 1;
         }
         ringMoves += long(baseline.moves.size());
@@ -244,7 +680,7 @@ int main(int argc, char** argv)
     }
     all.insert(all.end(), easy.ms.begin(), easy.ms.end());
     const double meanRatio = easy.bounds ? double(easy.moves) / double(easy.bounds) : 0;
-    const double worst = easy.ratios.empty() ? 0 : *std::max_element(easy.ratios.begin(), easy.ratios.end());
+    const double worst = worstOf(easy.ratios);
     std::printf("Easy, %d deals: mean solution %.1f moves, mean bound %.1f, ratio %.3f, worst %.3f, "
                 "solve time p50 %.1f ms, p99 %.1f ms\n",
         deals, easy.solved ? double(easy.moves) / easy.solved : 0.0,
@@ -256,6 +692,7 @@ int main(int argc, char** argv)
         ringWorst);
 
     std::mt19937 moves(7);
+    std::array<std::array<int, 2>, 5> otherProofs {};
     for (int level : { 3, 4 }) {
         form.RadioGroup1->item(level)->click();
         Tally tally;
@@ -283,14 +720,72 @@ int main(int argc, char** argv)
             "%s, %d positions after 30 to 150 random moves: solved %d, proven dead %d (%d by a stuck tile, "
             "%d by trying every board), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, "
             "worst %.1f ms\n",
-            level == 3 ? "Level 3" : "Hell", positions, tally.solved, tally.dead, tally.stuck,
-            tally.dead - tally.stuck, tally.undecided,
+            LevelNames[level], positions, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
+            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
             tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
-            tally.ms.empty() ? 0.0 : *std::max_element(tally.ms.begin(), tally.ms.end()));
+            worstOf(tally.ms));
+        otherProofs[std::size_t(level)]
+            = { tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount) };
     }
-    std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99),
-        all.empty() ? 0.0 : *std::max_element(all.begin(), all.end()));
+    std::printf(
+        "Positions mid-game proven dead by the other proofs: Level 3 %d by a pocket, %d by a colour count; "
+        "Hell %d by a pocket, %d by a colour count\n",
+        otherProofs[3][0], otherProofs[3][1], otherProofs[4][0], otherProofs[4][1]);
+    std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99), worstOf(all));
+
+    std::vector<double> freshMs;
+    std::array<double, 5> undecidedShare {};
+    long freshMoves = 0, freshBounds = 0;
+    for (int level : { 1, 2, 3, 4 }) {
+        form.RadioGroup1->item(level)->click();
+        Tally tally;
+        for (int i = 0; i < freshDeals; ++i) {
+            form.BitBtn51->click();
+            timedSolve(form.LiveBoard(), tally);
+        }
+        freshMs.insert(freshMs.end(), tally.ms.begin(), tally.ms.end());
+        freshMoves += tally.moves;
+        freshBounds += tally.bounds;
+        undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
+        std::printf(
+            "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
+            "colour count, %d by trying every board), undecided %d; ratio over the solved %.3f; "
+            "solve time p99 %.1f ms, worst %.1f ms\n",
+            LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
+            tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
+            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
+            tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
+            worstOf(tally.ms));
+    }
+
+    std::mt19937 askAgain(11);
+    Following hints;
+    for (int level : { 1, 2, 3, 4 }) {
+        form.RadioGroup1->item(level)->click();
+        Following tally;
+        for (int i = 0; i < followed; ++i) {
+            form.BitBtn51->click();
+            followHints(form.LiveBoard(), askAgain, tally);
+        }
+        std::printf(
+            "%s, following the hints on %d fresh deals: won %d, said lost at the deal %d, led astray %d, "
+            "undecided %d (%d of them after hinted moves)\n",
+            LevelNames[level], followed, tally.won, tally.lostAtDeal, tally.ledAstray, tally.undecided,
+            tally.undecidedLater);
+        hints.won += tally.won;
+        hints.lostAtDeal += tally.lostAtDeal;
+        hints.ledAstray += tally.ledAstray;
+        hints.undecided += tally.undecided;
+    }
+
+    std::printf(
+        "fresh deals: undecided L1 %.1f %%, L2 %.1f %%, L3 %.1f %%, Hell %.1f %%; p99 %.1f ms, worst %.1f "
+        "ms; plans %.3f x the bound\n",
+        undecidedShare[1], undecidedShare[2], undecidedShare[3], undecidedShare[4], percentile(freshMs, 0.99),
+        worstOf(freshMs), freshBounds ? double(freshMoves) / double(freshBounds) : 0.0);
+    std::printf("following the hints: won %d, said lost at the deal %d, led astray %d, undecided %d\n",
+        hints.won, hints.lostAtDeal, hints.ledAstray, hints.undecided);
     std::printf("mean ratio %.3f, worst %.3f, p99 %.1f ms, unanswered %d\n", meanRatio, worst,
         percentile(easy.ms, 0.99), deals - easy.solved);
-    return deals == easy.solved ? 0 : 1;
+    return deals == easy.solved && hints.ledAstray == 0 ? 0 : 1;
 }

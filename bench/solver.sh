@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The hint's solver on the game's own boards, on one core: 1,000 seeded deals at Easy, measured
-# against the least distance their tiles must travel, and 500 positions taken mid-game at Level 3
-# and at Hell. Every answer is checked; it exits non-zero if any is wrong or a deal is unsolved.
-# Builds what it needs.
-# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS]]   (default 1000 500)
+# against the least distance their tiles must travel; 500 positions taken mid-game at Level 3 and
+# at Hell; 1,000 fresh deals at each of Levels 1, 2, 3 and Hell; and 200 fresh deals at each of
+# those levels played by following the hints alone. Every answer is checked, each proof of no
+# solution by the bench's own code; it exits non-zero if any is wrong, a deal at Easy is unsolved,
+# or a hint leads into a lost game. Builds what it needs.
+# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
+#        (default 1000 500 1000 200)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh" bench >/dev/null
