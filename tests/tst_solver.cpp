@@ -13,10 +13,20 @@ using Unit1::Position;
 
 Q_DECLARE_METATYPE(solver::Outcome)
 Q_DECLARE_METATYPE(solver::Proof)
+Q_DECLARE_METATYPE(solver::Positions)
 
 namespace {
 
 const QStringList NoLocks { ".......", ".......", ".......", ".......", ".......", ".......", "......." };
+
+// The order of positions unshuffled: Levels 1 to 3 test the top 10, 20 or 30 positions.
+Unit1::ByPosition<std::uint8_t> unshuffled()
+{
+    Unit1::ByPosition<std::uint8_t> order;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        order[p] = p;
+    return order;
+}
 
 solver::Board boardOf(
     int level, const QStringList& squares, const QStringList& tiles, const QStringList& locks)
@@ -26,9 +36,16 @@ solver::Board boardOf(
     board.tiles = tiles.join(QString()).toStdString();
     for (Position p : locksOf(locks))
         board.locked |= solver::bit(p);
-    // Easy tests nothing, Hell everything: the shuffled order plays no part.
-    board.tested = solver::testedAt(level, Unit1::ByPosition<std::uint8_t> {});
+    board.tested = solver::testedAt(level, unshuffled());
     return board;
+}
+
+solver::Positions positionsOf(std::initializer_list<Position> positions)
+{
+    solver::Positions bits = 0;
+    for (Position p : positions)
+        bits |= solver::Positions { 1 } << (p - 1);
+    return bits;
 }
 
 } // namespace
@@ -38,6 +55,10 @@ class tst_solver : public QObject {
 private slots:
     void answers_data();
     void answers();
+    void testedPositions_data();
+    void testedPositions();
+    void bitsOnlyForPositions();
+    void stopAndTime();
 };
 
 void tst_solver::answers_data()
@@ -49,7 +70,9 @@ void tst_solver::answers_data()
     QTest::addColumn<solver::Outcome>("outcome");
     QTest::addColumn<int>("most"); // the most moves a solution may take
     QTest::addColumn<solver::Proof>("proof");
-    QTest::addColumn<int>("stuck");
+    QTest::addColumn<int>("at"); // the stuck tile, or the cut square of a pocket
+    QTest::addColumn<solver::Positions>("pocket");
+    QTest::addColumn<QString>("colour"); // the colour whose tiles cannot all get home
 
     using solver::Outcome;
     using solver::Proof;
@@ -58,20 +81,20 @@ void tst_solver::answers_data()
     const QStringList triangle { "RRRRRRR", "YYYYYYY", "AAAGAAA", "GGAXGGG", "BBBBBBB", "PPPPPPP",
         "FFFFFFF" };
     QTest::newRow("solved already") << 0 << Solved << Solved << NoLocks << Outcome::Solved << 0 << Proof::None
-                                    << 0;
-    QTest::newRow("one move from solved")
-        << 0 << Solved << OneFromSolved << NoLocks << Outcome::Solution << 1 << Proof::None << 0;
-    QTest::newRow("three round a triangle")
-        << 0 << Solved << triangle << NoLocks << Outcome::Solution << 3 << Proof::None << 0;
+                                    << 0 << solver::Positions {} << QString();
+    QTest::newRow("one move from solved") << 0 << Solved << OneFromSolved << NoLocks << Outcome::Solution << 1
+                                          << Proof::None << 0 << solver::Positions {} << QString();
+    QTest::newRow("three round a triangle") << 0 << Solved << triangle << NoLocks << Outcome::Solution << 3
+                                            << Proof::None << 0 << solver::Positions {} << QString();
     QTest::newRow("Hell, one move from solved")
         << 4 << Solved << OneFromSolved
         << QStringList { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LL..LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
-        << Outcome::Solution << 1 << Proof::None << 0;
+        << Outcome::Solution << 1 << Proof::None << 0 << solver::Positions {} << QString();
     // Each of the three moves locks a tile or frees the centre; the locks must not wall the X off.
     QTest::newRow("Hell, three round a triangle")
         << 4 << Solved << triangle
         << QStringList { "LLLLLLL", "LLLLLLL", "LLL.LLL", "LL..LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
-        << Outcome::Solution << 3 << Proof::None << 0;
+        << Outcome::Solution << 3 << Proof::None << 0 << solver::Positions {} << QString();
     // Far from any deal: whole rows that must cross the board, through rows already in place. The
     // top and bottom rows swapped must travel 2 * 7 * 6 = 84 steps, all rows reversed 42 + 28 + 14
     // + 0 + 14 + 28 + 42 = 168. Their solutions come from the ring-by-ring method, which the beam
@@ -79,42 +102,85 @@ void tst_solver::answers_data()
     QTest::newRow("top and bottom rows swapped")
         << 0 << Solved
         << QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }
-        << NoLocks << Outcome::Solution << 420 << Proof::None << 0;
+        << NoLocks << Outcome::Solution << 420 << Proof::None << 0 << solver::Positions {} << QString();
     QTest::newRow("rows reversed") << 0 << Solved
                                    << QStringList { "FFFFFFF", "PPPPPPP", "BBBBBBB", "GGGXGGG", "AAAAAAA",
                                           "YYYYYYY", "RRRRRRR" }
-                                   << NoLocks << Outcome::Solution << 840 << Proof::None << 0;
+                                   << NoLocks << Outcome::Solution << 840 << Proof::None << 0
+                                   << solver::Positions {} << QString();
     // The X in the top-left corner behind three locked tiles; the red from there is on the centre.
     QTest::newRow("the X walled in") << 0 << Solved
                                      << QStringList { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB",
                                             "PPPPPPP", "FFFFFFF" }
                                      << QStringList { ".L.....", "LL.....", ".......", ".......", ".......",
                                             ".......", "......." }
-                                     << Outcome::NoSolution << 0 << Proof::StuckTile << 25;
+                                     << Outcome::NoSolution << 0 << Proof::StuckTile << 25
+                                     << solver::Positions {} << QString();
     // A red tile in the bottom-left corner, behind three locked tiles, far from the red squares.
     QTest::newRow("a red walled off")
         << 0 << Solved
         << QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" }
         << QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." }
-        << Outcome::NoSolution << 0 << Proof::StuckTile << 43;
+        << Outcome::NoSolution << 0 << Proof::StuckTile << 43 << solver::Positions {} << QString();
     // The same with a gap in the wall: the X can reach the red, but from its dead end the red can
     // only step out and back as the X comes in and goes out.
     QTest::newRow("a red in a dead end")
         << 0 << Solved
         << QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" }
         << QStringList { ".......", ".......", ".......", ".......", ".......", "L......", ".L....." }
-        << Outcome::NoSolution << 0 << Proof::StuckTile << 43;
+        << Outcome::NoSolution << 0 << Proof::StuckTile << 43 << solver::Positions {} << QString();
     // A lane from the centre to the top edge, walled by locks: the yellow and the aqua in it can
-    // never pass each other, and no tile in it is in a dead end or out of the X's reach.
+    // never pass each other, and no tile in it is in a dead end or out of the X's reach. No tile
+    // crosses 18: the red on 4 and the aqua on 11 behind it are not the red and yellow their
+    // squares want.
     QTest::newRow("two tiles in a lane")
         << 0 << Solved
         << QStringList { "RRRRRRR", "YYYAYYY", "AAAYAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
         << QStringList { "LLL.LLL", "LLL.LLL", "LLL.LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
-        << Outcome::NoSolution << 0 << Proof::EveryBoardTried << 0;
+        << Outcome::NoSolution << 0 << Proof::Pocket << 18 << positionsOf({ 4, 11 }) << QString();
+    // The same lane with the X inside the pocket, on 11: the aqua on 18 is the pocket's too, and
+    // still no yellow is among them.
+    QTest::newRow("a pocket with the X inside")
+        << 0 << Solved
+        << QStringList { "RRRRRRR", "YYYXYYY", "AAAAAAA", "GGGYGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLL.LLL", "LLL.LLL", "LLL.LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
+        << Outcome::NoSolution << 0 << Proof::Pocket << 18 << positionsOf({ 4, 11 }) << QString();
+    // A lane two wide down columns 4 and 5, walled by locks, with no square that parts it. Its red
+    // squares are 5, 11 and 12; the three reds stand below them. A red locks on the first tested
+    // red square it steps on: at Hell and at Level 2 (which tests 1 to 20) only two of them can
+    // get home, on 11 and 12, and 5 lies beyond. Level 1 tests only 1 to 10: a red crosses 11 or
+    // 12 freely, and the lane can be solved.
+    const QStringList lane { "YRRYRRR", "YYYRRYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" };
+    const QStringList lanesTiles { "YRRAGRR", "YYYYAYY", "AAARRAA", "GGGXRGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    const QStringList lanesLocks { "LLL..LL", "LLL..LL", "LLL..LL", "LLL..LL", "LLLLLLL", "LLLLLLL",
+        "LLLLLLL" };
+    QTest::newRow("Hell, three reds for two squares")
+        << 4 << lane << lanesTiles << lanesLocks << Outcome::NoSolution << 0 << Proof::ColourCount << 0
+        << solver::Positions {} << QStringLiteral("R");
+    QTest::newRow("Level 2, three reds for two squares")
+        << 2 << lane << lanesTiles << lanesLocks << Outcome::NoSolution << 0 << Proof::ColourCount << 0
+        << solver::Positions {} << QStringLiteral("R");
+    QTest::newRow("Level 1, the reds pass") << 1 << lane << lanesTiles << lanesLocks << Outcome::Solution
+                                            << 60 << Proof::None << 0 << solver::Positions {} << QString();
+    // Six squares round the centre at Hell, and no proof that needs no search: every board they
+    // can make must be tried to find that none is solved.
+    QTest::newRow("Hell, a knot by the centre")
+        << 4 << Solved
+        << QStringList { "RRRRRRR", "YYBYYYY", "AAXGAAA", "GGAAGGG", "BBBYBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLLLLLL", "LL.LLLL", "LL..LLL", "LL..LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL" }
+        << Outcome::NoSolution << 0 << Proof::EveryBoardTried << 0 << solver::Positions {} << QString();
+    // As many squares as tiles of each colour, but eight of red: more than the game has.
+    QTest::newRow("eight red squares and tiles: not the game's board")
+        << 0 << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << NoLocks << Outcome::NoSolution << 0 << Proof::NotTheGamesBoard << 0 << solver::Positions {}
+        << QString();
     QTest::newRow("eight reds: not the game's board")
         << 0 << Solved
         << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
-        << NoLocks << Outcome::NoSolution << 0 << Proof::NotTheGamesBoard << 0;
+        << NoLocks << Outcome::NoSolution << 0 << Proof::NotTheGamesBoard << 0 << solver::Positions {}
+        << QString();
 }
 
 // The answer, and every solution played on the window by clicks: each click must be a move, and
@@ -128,12 +194,16 @@ void tst_solver::answers()
     QFETCH(solver::Outcome, outcome);
     QFETCH(int, most);
     QFETCH(solver::Proof, proof);
-    QFETCH(int, stuck);
+    QFETCH(int, at);
+    QFETCH(solver::Positions, pocket);
+    QFETCH(QString, colour);
     const solver::Board board = boardOf(level, squares, tiles, locks);
     const solver::Answer answer = solver::solve(board);
     QCOMPARE(answer.outcome, outcome);
     QCOMPARE(answer.proof, proof);
-    QCOMPARE(int(answer.stuck), stuck);
+    QCOMPARE(int(proof == solver::Proof::Pocket ? answer.cut : answer.stuck), at);
+    QCOMPARE(answer.pocket, pocket);
+    QCOMPARE(answer.colour ? QString(QLatin1Char(answer.colour)) : QString(), colour);
     if (outcome != solver::Outcome::Solution) {
         QVERIFY(answer.moves.empty());
         return;
@@ -144,6 +214,8 @@ void tst_solver::answers()
     if (level != 0)
         QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     putBoard(*form, squares, tiles);
+    // The window's levels test the positions of the order the board was drawn with.
+    Unit1::DisOrder = unshuffled();
     form->ClearDisabledTiles();
     for (Position p : locksOf(locks))
         form->BitBtn(p)->setEnabled(false);
@@ -158,6 +230,78 @@ void tst_solver::answers()
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(answerer.seen[0].text.startsWith(QLatin1String("* ")));
+}
+
+// The positions each level tests, from a shuffled order drawn by hand: the first 10, 20 or 30
+// entries, the centre never, and every position but the centre at Hell.
+void tst_solver::testedPositions_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<solver::Positions>("tested");
+    solver::Positions hell = 0;
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        hell |= p == Unit1::Centre ? 0 : solver::Positions { 1 } << (p - 1);
+    QTest::newRow("Easy") << 0 << solver::Positions {};
+    QTest::newRow("Level 1") << 1 << positionsOf({ 48, 3, 44, 12, 7, 19, 33, 2, 40 });
+    QTest::newRow("Level 2") << 2
+                             << positionsOf(
+                                    { 48, 3, 44, 12, 7, 19, 33, 2, 40, 41, 5, 9, 31, 15, 27, 18, 36, 1, 22 });
+    QTest::newRow("Level 3") << 3
+                             << positionsOf({ 48, 3, 44, 12, 7, 19, 33, 2, 40, 41, 5, 9, 31, 15, 27, 18, 36,
+                                    1, 22, 6, 30, 46, 11, 14, 38, 23, 29, 8, 17 });
+    QTest::newRow("Hell") << 4 << hell;
+}
+
+void tst_solver::testedPositions()
+{
+    QFETCH(int, level);
+    QFETCH(solver::Positions, tested);
+    // Entries 1 to 30, the centre fifth; the rest follow in order.
+    const std::vector<Position> first { 48, 3, 44, 12, 25, 7, 19, 33, 2, 40, 41, 5, 9, 31, 15, 27, 18, 36, 1,
+        22, 6, 30, 46, 11, 14, 38, 23, 29, 8, 17 };
+    Unit1::ByPosition<std::uint8_t> order;
+    std::vector<bool> used(Unit1::Squares + 1);
+    Position entry = 1;
+    for (Position p : first) {
+        order[entry++] = p;
+        used[p] = true;
+    }
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        if (!used[p])
+            order[entry++] = p;
+    QCOMPARE(solver::testedAt(level, order), tested);
+    // An order of nothing but zeros, as an unset one is, tests nothing at Levels 1 to 3.
+    if (level >= 1 && level <= 3)
+        QCOMPARE(solver::testedAt(level, Unit1::ByPosition<std::uint8_t> {}), solver::Positions {});
+}
+
+void tst_solver::bitsOnlyForPositions()
+{
+    QCOMPARE(solver::bit(1), solver::Positions { 1 });
+    QCOMPARE(solver::bit(49), solver::Positions { 1 } << 48);
+    QCOMPARE(solver::bit(0), solver::Positions {});
+    QCOMPARE(solver::bit(50), solver::Positions {});
+}
+
+// A stop asked for, or no time at all, leaves a board that needs a search undecided, without
+// moves; the proofs that need no search still answer.
+void tst_solver::stopAndTime()
+{
+    const solver::Board far = boardOf(0, Solved,
+        QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }, NoLocks);
+    solver::Limits none;
+    none.time = std::chrono::milliseconds::zero();
+    QCOMPARE(solver::solve(far, none).outcome, solver::Outcome::Undecided);
+    QVERIFY(solver::solve(far, none).moves.empty());
+    std::stop_source stop;
+    stop.request_stop();
+    solver::Limits stopped;
+    stopped.stop = stop.get_token();
+    QCOMPARE(solver::solve(far, stopped).outcome, solver::Outcome::Undecided);
+    const solver::Board walled = boardOf(0, Solved,
+        QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
+        QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
+    QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);
 }
 
 ZINDLETS_TEST_MAIN(tst_solver)

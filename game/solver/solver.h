@@ -18,11 +18,11 @@ namespace solver {
 
 using Unit1::Position;
 
-// One bit per position: bit p - 1 stands for position p.
+// One bit per position: bit p - 1 stands for position p; no bit for a number that is no position.
 using Positions = std::uint64_t;
 constexpr Positions bit(Position p)
 {
-    return Positions { 1 } << (p - 1);
+    return p >= 1 && p <= Unit1::Squares ? Positions { 1 } << (p - 1) : 0;
 }
 
 // A board as the solver sees it, the codes of a layout, position p at index p - 1.

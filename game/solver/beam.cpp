@@ -1,0 +1,186 @@
+#include "game/solver/beam.h"
+
+#include "game/solver/proofs.h"
+
+#include <algorithm>
+
+namespace solver::internal {
+
+namespace {
+
+    // The most boards a search may have tried and still say that it tried them all: as many as a
+    // check can try again.
+    constexpr std::size_t MostExhausted = 500'000;
+
+    // What a pinching lock counts for in the beam, in steps of distance.
+    constexpr int PinchPenalty = 6;
+
+    // A candidate's score: its distance above, and below it bits of its hash, so that boards at
+    // one distance are kept in an order that does not depend on the order they were found in.
+    constexpr int ScoreTieBits = 20;
+    constexpr std::uint32_t ScoreTieMask = (std::uint32_t { 1 } << ScoreTieBits) - 1;
+
+    // Whether a lock on the cell would part its free neighbours from one another around it: the
+    // walls it builds then make passages the tiles cannot pass each other in.
+    bool pinches(int cell, Positions locked)
+    {
+        const int row = cell / Unit1::BoardSide, column = cell % Unit1::BoardSide;
+        // The eight around, in turn round the cell; a corner's two sides also touch each other.
+        static constexpr int around[8][2]
+            = { { -1, 0 }, { -1, 1 }, { 0, 1 }, { 1, 1 }, { 1, 0 }, { 1, -1 }, { 0, -1 }, { -1, -1 } };
+        std::array<bool, 8> open {};
+        for (int k = 0; k < 8; ++k) {
+            const int r = row + around[k][0], c = column + around[k][1];
+            open[std::size_t(k)] = r >= 0 && r < Unit1::BoardSide && c >= 0 && c < Unit1::BoardSide
+                && !(locked >> (r * Unit1::BoardSide + c) & 1);
+        }
+        std::array<int, 8> group {};
+        for (int k = 0; k < 8; ++k)
+            group[std::size_t(k)] = k;
+        auto find = [&group](int k) {
+            while (group[std::size_t(k)] != k)
+                k = group[std::size_t(k)] = group[std::size_t(group[std::size_t(k)])];
+            return k;
+        };
+        auto join = [&](int a, int b) {
+            if (open[std::size_t(a)] && open[std::size_t(b)])
+                group[std::size_t(find(a))] = find(b);
+        };
+        for (int k = 0; k < 8; ++k)
+            join(k, (k + 1) % 8);
+        for (int k = 0; k < 8; k += 2)
+            join(k, (k + 2) % 8);
+        int groups = 0;
+        for (int k = 0; k < 8; ++k)
+            groups += open[std::size_t(k)] && find(k) == k;
+        return groups > 1;
+    }
+
+} // namespace
+
+struct Beam::Candidate {
+    std::uint32_t parent;
+    std::uint32_t score;
+    std::uint64_t hash;
+    std::uint8_t cell;
+    std::uint8_t cost;
+    bool locks;
+};
+
+struct Beam::Step {
+    std::uint32_t parent;
+    std::uint8_t cell;
+};
+
+Beam::Beam(const State& root, const Squares& squares, Positions tested)
+    : m_root(root)
+    , m_squares(squares)
+    , m_tested(tested)
+    , m_effort(squares)
+{
+    m_effort.measure(m_root);
+}
+
+Beam::Beam(const State& root, const Squares& squares, Positions tested, const Squares& goal)
+    : m_root(root)
+    , m_squares(squares)
+    , m_tested(tested)
+    , m_effort(goal)
+    , m_prune(false)
+{
+    m_effort.measure(m_root);
+}
+
+Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
+{
+    const Tables& t = tables();
+    HashSet seen;
+    seen.insert(m_root.hash);
+    std::vector<State> beam { m_root };
+    std::vector<std::vector<Step>> steps;
+    std::vector<Candidate> candidates;
+    m_dropped = false;
+    for (int depth = 1; depth <= depthLimit; ++depth) {
+        if (deadline.passed())
+            return End::Cut;
+        candidates.clear();
+        for (std::uint32_t i = 0; i < beam.size(); ++i) {
+            const State& s = beam[i];
+            for (int k = 0; k < t.neighbourCount[s.x]; ++k) {
+                const int cell = t.neighbours[s.x][std::size_t(k)];
+                if (s.locked >> cell & 1)
+                    continue;
+                const int c = s.tile[std::size_t(cell)];
+                const Positions moved = cellBit(cell) | cellBit(s.x);
+                const int cost = m_effort.cost(c, s.colourTiles[std::size_t(c)] ^ moved);
+                const int distance = s.distance - s.cost[std::size_t(c)] + cost;
+                std::uint64_t hash = s.hash ^ t.tileKey[s.x][Black] ^ t.tileKey[s.x][std::size_t(c)]
+                    ^ t.tileKey[std::size_t(cell)][std::size_t(c)] ^ t.tileKey[std::size_t(cell)][Black];
+                const bool locks = (m_tested >> s.x & 1) && (m_squares[std::size_t(c)] >> s.x & 1);
+                if (locks)
+                    hash ^= t.lockKey[s.x];
+                if (!seen.insert(hash))
+                    continue;
+                const int penalty = locks && pinches(s.x, s.locked) ? PinchPenalty : 0;
+                const Candidate candidate { i,
+                    static_cast<std::uint32_t>(distance + penalty) << ScoreTieBits
+                        | static_cast<std::uint32_t>(hash & ScoreTieMask),
+                    hash, static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(cost), locks };
+                if (distance == 0) {
+                    steps.push_back({ { i, candidate.cell } });
+                    record(steps, 0);
+                    return End::Found;
+                }
+                if (locks && m_prune && disprove(apply(s, candidate), m_squares, m_tested))
+                    continue;
+                candidates.push_back(candidate);
+            }
+        }
+        if (candidates.empty())
+            return m_dropped || seen.size() > MostExhausted ? End::Cut : End::Exhausted;
+        m_dropped = m_dropped || candidates.size() > static_cast<std::size_t>(width);
+        const auto kept = std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(width));
+        std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept) - 1,
+            candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+        candidates.resize(kept);
+        std::vector<State> next;
+        next.reserve(kept);
+        std::vector<Step> layer;
+        layer.reserve(kept);
+        for (const Candidate& candidate : candidates) {
+            next.push_back(apply(beam[candidate.parent], candidate));
+            layer.push_back({ candidate.parent, candidate.cell });
+        }
+        steps.push_back(std::move(layer));
+        beam = std::move(next);
+    }
+    return End::Cut;
+}
+
+State Beam::apply(const State& s, const Candidate& move) const
+{
+    State n = s;
+    const int c = s.tile[move.cell];
+    n.tile[s.x] = static_cast<std::uint8_t>(c);
+    n.tile[move.cell] = Black;
+    n.colourTiles[std::size_t(c)] ^= cellBit(move.cell) | cellBit(s.x);
+    n.distance = static_cast<std::uint16_t>(s.distance - s.cost[std::size_t(c)] + move.cost);
+    n.cost[std::size_t(c)] = move.cost;
+    if (move.locks)
+        n.locked |= cellBit(s.x);
+    n.hash = move.hash;
+    n.x = move.cell;
+    return n;
+}
+
+void Beam::record(const std::vector<std::vector<Step>>& steps, std::size_t index)
+{
+    m_plan.assign(steps.size(), 0);
+    for (std::size_t depth = steps.size(); depth-- > 0;) {
+        const Step& step = steps[depth][index];
+        m_plan[depth] = positionOf(step.cell);
+        index = step.parent;
+    }
+}
+
+} // namespace solver::internal

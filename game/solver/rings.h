@@ -1,0 +1,99 @@
+#ifndef ZINDLETS_GAME_SOLVER_RINGS_H
+#define ZINDLETS_GAME_SOLVER_RINGS_H
+
+#include "game/solver/rules.h"
+
+#include <random>
+#include <vector>
+
+// The ring-by-ring method a player uses: squares are filled from the edge in, each with a tile of
+// its colour carried a step at a time by bringing the X round in front of it, and the last few
+// are finished by trying every way.
+namespace solver::internal {
+
+// Without locks: each square of the rings in turn gets the nearest tile of its colour; the five
+// squares left at the centre are finished by trying every way. Sure, and about twice as long as
+// the beam's solutions.
+class Rings {
+public:
+    Rings(const State& s, const Squares& squares);
+
+    // False when a step finds no way; the moves are then of no use.
+    bool solve();
+
+    const std::vector<Position>& moves() const { return m_moves; }
+
+private:
+    bool bring(int target, Positions placed);
+    bool finish(Positions cells);
+    void click(int cell);
+
+    std::array<std::uint8_t, Cells> m_tile;
+    std::array<std::uint8_t, Cells> m_square {};
+    int m_x;
+    std::vector<Position> m_moves;
+};
+
+// With locks: the next square to fill is the one with the fewest open neighbours, farthest from
+// the centre, whose filling keeps the open squares in one piece with no dead end among them. Its
+// tile is carried by a search over where the tile and the X stand that locks no tile on the way,
+// and a square that finds none waits until another is filled. The last squares round the centre
+// are finished by trying every board they can make. Each try after the first shakes the choices.
+class Placer {
+public:
+    Placer(const Squares& squares, Positions tested);
+
+    // One try from the state; seed 0 makes no random choice. True when moves() solve the board.
+    bool solve(const State& start, std::uint64_t seed, const Deadline& deadline);
+
+    const std::vector<Position>& moves() const { return m_moves; }
+
+private:
+    // A board of the search that carries one tile: where it stands, where the X stands, the tiles.
+    struct Node {
+        std::array<std::uint8_t, Cells> tile;
+        Positions locked; // tiles locked on the way
+        std::int32_t parent;
+        std::uint8_t carried;
+        std::uint8_t x;
+    };
+    // Fills squares until the endgame's few are left; false when stuck before.
+    bool fillRings(const Deadline& deadline);
+    bool fill(int target);
+    bool finish(const Deadline& deadline);
+    void click(int cell);
+    // Whether taking the cell out of the open ones, those not done, keeps them in one piece, with
+    // no dead end.
+    static bool keepsOpen(int cell, Positions done);
+
+    Squares m_squares;
+    std::array<std::uint8_t, Cells> m_square {};
+    Positions m_tested;
+    State m_state;
+    bool m_earlyLocks = false; // whether a tile may lock on the way of another
+    double m_shake = 0; // the most random weight a choice of square takes
+    // The board before each square that the try filled, to go back to.
+    struct Snapshot {
+        State state;
+        Positions done;
+        std::size_t moves;
+    };
+    std::vector<Snapshot> m_filled;
+    Positions m_done = 0; // filled squares and locked tiles: walls for the rest of the try
+    std::vector<Position> m_moves;
+    std::mt19937_64 m_random;
+    std::vector<Node> m_nodes;
+    // Endgames tried to the end without a solution, by board hash, for the later tries.
+    HashSet m_deadEndgames;
+    struct EndgameBoard {
+        State state;
+        std::int32_t parent;
+        std::uint8_t cell;
+    };
+    std::vector<EndgameBoard> m_endgame;
+    HashSet m_endgameSeen;
+};
+
+} // namespace solver::internal
+
+#endif

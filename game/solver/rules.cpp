@@ -1,0 +1,150 @@
+#include "game/solver/rules.h"
+
+#include "game/colours.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace solver {
+
+namespace internal {
+
+    namespace {
+
+        // The colour's index in the game's table, or -1 for a code of none.
+        int colourIndex(char code)
+        {
+            const Unit1::BoardColour* colour = Unit1::ColourOfCode(code);
+            return colour ? static_cast<int>(colour - Unit1::BoardColours) : -1;
+        }
+
+    } // namespace
+
+    const Tables& tables()
+    {
+        static const Tables t = [] {
+            Tables made;
+            std::uint64_t state = 0x9e3779b97f4a7c15;
+            auto next = [&state] {
+                // splitmix64: fixed, so that a board always gets the same plan.
+                std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+                z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+                z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+                return z ^ (z >> 31);
+            };
+            for (int a = 0; a < Cells; ++a) {
+                const Position pa = positionOf(a);
+                for (int b = 0; b < Cells; ++b) {
+                    const Position pb = positionOf(b);
+                    made.distance[a][b]
+                        = static_cast<std::uint8_t>(std::max(std::abs(Unit1::RowOf(pa) - Unit1::RowOf(pb)),
+                            std::abs(Unit1::ColumnOf(pa) - Unit1::ColumnOf(pb))));
+                    if (Unit1::Touching(pa, pb)) {
+                        made.neighbours[a][made.neighbourCount[a]++] = static_cast<std::uint8_t>(b);
+                        made.around[a] |= cellBit(b);
+                    }
+                }
+                for (auto& key : made.tileKey[a])
+                    key = next();
+                made.lockKey[a] = next();
+            }
+            return made;
+        }();
+        return t;
+    }
+
+    Positions offColour(const State& s, const Squares& squares)
+    {
+        Positions on = 0;
+        for (int c = 0; c < Colours; ++c)
+            on |= s.colourTiles[c] & squares[c];
+        return Everywhere & ~on & ~cellBit(s.x);
+    }
+
+    bool read(const Board& board, Squares& squares, State& state)
+    {
+        if (board.squares.size() != std::size_t(Cells) || board.tiles.size() != std::size_t(Cells))
+            return false;
+        const Tables& t = tables();
+        std::array<int, Colours + 1> squareCount {}, tileCount {};
+        squares = {};
+        state = {};
+        for (int cell = 0; cell < Cells; ++cell) {
+            const int square = colourIndex(board.squares[std::size_t(cell)]);
+            const int tile = colourIndex(board.tiles[std::size_t(cell)]);
+            if (square < 0 || tile < 0)
+                return false;
+            ++squareCount[std::size_t(square)];
+            ++tileCount[std::size_t(tile)];
+            squares[std::size_t(square)] |= cellBit(cell);
+            state.tile[std::size_t(cell)] = static_cast<std::uint8_t>(tile);
+            state.hash ^= t.tileKey[std::size_t(cell)][std::size_t(tile)];
+            if (tile == Black)
+                state.x = static_cast<std::uint8_t>(cell);
+            else
+                state.colourTiles[std::size_t(tile)] |= cellBit(cell);
+        }
+        // Other counts would overrun what the search keeps per colour.
+        if (squareCount != ColourCounts || tileCount != ColourCounts || squares[Black] != cellBit(CentreCell))
+            return false;
+        state.locked = board.locked & Everywhere & ~cellBit(state.x);
+        for (int cell = 0; cell < Cells; ++cell)
+            if (state.locked >> cell & 1)
+                state.hash ^= t.lockKey[std::size_t(cell)];
+        return true;
+    }
+
+    bool move(State& s, int cell, const Squares& squares, Positions tested)
+    {
+        if (cell < 0 || cell >= Cells || (s.locked >> cell & 1) || !(tables().around[s.x] >> cell & 1))
+            return false;
+        const Tables& t = tables();
+        const int c = s.tile[std::size_t(cell)];
+        s.hash ^= t.tileKey[s.x][Black] ^ t.tileKey[s.x][std::size_t(c)]
+            ^ t.tileKey[std::size_t(cell)][std::size_t(c)] ^ t.tileKey[std::size_t(cell)][Black];
+        s.tile[s.x] = static_cast<std::uint8_t>(c);
+        s.tile[std::size_t(cell)] = Black;
+        s.colourTiles[std::size_t(c)] ^= cellBit(cell) | cellBit(s.x);
+        if ((tested >> s.x & 1) && (squares[std::size_t(c)] >> s.x & 1)) {
+            s.locked |= cellBit(s.x);
+            s.hash ^= t.lockKey[s.x];
+        }
+        s.x = static_cast<std::uint8_t>(cell);
+        return true;
+    }
+
+} // namespace internal
+
+using namespace internal;
+
+bool isSolved(const Board& board)
+{
+    return board.squares.size() == std::size_t(Cells) && board.squares == board.tiles;
+}
+
+bool play(Board& board, Position click)
+{
+    const auto x = board.tiles.find('X');
+    if (x == std::string::npos || click < 1 || click > Cells || (board.locked & bit(click))
+        || !Unit1::Touching(positionOf(static_cast<int>(x)), click))
+        return false;
+    const Position from = positionOf(static_cast<int>(x));
+    std::swap(board.tiles[x], board.tiles[click - 1u]);
+    if ((board.tested & bit(from)) && board.tiles[x] == board.squares[x])
+        board.locked |= bit(from);
+    return true;
+}
+
+Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
+{
+    Positions tested = 0;
+    if (level >= 1 && level <= 3)
+        for (int e = 1; e <= 10 * level; ++e)
+            if (order[static_cast<Position>(e)] != Unit1::Centre)
+                tested |= bit(order[static_cast<Position>(e)]);
+    if (level == 4)
+        tested = Everywhere & ~bit(Unit1::Centre);
+    return tested;
+}
+
+} // namespace solver
