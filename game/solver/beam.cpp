@@ -20,6 +20,9 @@ namespace {
     constexpr int ScoreTieBits = 20;
     constexpr std::uint32_t ScoreTieMask = (std::uint32_t { 1 } << ScoreTieBits) - 1;
 
+    // How many boards of a step the beam expands between two looks at its deadline.
+    constexpr std::uint32_t DeadlineEvery = 64;
+
     // Whether a lock on the cell would part its free neighbours from one another around it: the
     // walls it builds then make passages the tiles cannot pass each other in.
     bool pinches(int cell, Positions locked)
@@ -105,6 +108,9 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
             return End::Cut;
         candidates.clear();
         for (std::uint32_t i = 0; i < beam.size(); ++i) {
+            // A wide beam's step takes a while: the deadline is looked at within it too.
+            if ((i & (DeadlineEvery - 1)) == DeadlineEvery - 1 && deadline.passed())
+                return End::Cut;
             const State& s = beam[i];
             for (int k = 0; k < t.neighbourCount[s.x]; ++k) {
                 const int cell = t.neighbours[s.x][std::size_t(k)];

@@ -134,8 +134,8 @@ std::vector<Position> shorten(const State& root, std::vector<Position> moves, co
                     const std::int32_t from = balls[0].find(ball.hash(e));
                     if (from < 0)
                         continue;
-                    const std::size_t length
-                        = std::size_t(balls[0].depth(from) + ball.depth(std::int32_t(e)));
+                    const std::size_t length = std::size_t(balls[0].depth(from))
+                        + std::size_t(ball.depth(static_cast<std::int32_t>(e)));
                     if (length < j - i && j - i - length > bestSaving) {
                         bestSaving = j - i - length;
                         bestJ = j;
