@@ -1,15 +1,25 @@
-// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again,
-// and the box for a board with no solution.
+// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again, the
+// search off the window's thread with its busy pointer and its stops, and the boxes for a board
+// with no solution and for one where none was found.
+#include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
+#include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/label.h"
+#include "toolkit/radiogroup.h"
 #include "ui/form1.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QRadioButton>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 
 using Unit1::Position;
@@ -32,7 +42,78 @@ void hint(TForm1& form)
     QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
 }
 
+Qt::CursorShape boardPointer(const TForm1& form)
+{
+    return form.Panel0->cursor().shape();
+}
+
+const QString NoWayFound = QStringLiteral("The hint found no way on from here.");
+
 } // namespace
+
+// Stands in for the solver on the hint's worker: each search waits there until the test lets it go
+// or the hint stops it, and then asks the real solver. answerWhenStopped makes a stopped search
+// answer as if it had never been stopped, as one whose answer crossed the stop would.
+class HeldSearch {
+public:
+    explicit HeldSearch(bool answerWhenStopped = false)
+        : m_answerWhenStopped(answerWhenStopped)
+    {
+        Hint::setSearchForTesting(
+            [this](const solver::Board& board, const solver::Limits& limits) { return run(board, limits); });
+    }
+    // Only once no worker can be left in run(): the window that ran them has gone.
+    ~HeldSearch() { Hint::setSearchForTesting({}); }
+    HeldSearch(const HeldSearch&) = delete;
+    HeldSearch& operator=(const HeldSearch&) = delete;
+
+    // Lets every search go on, those waiting and those to come.
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    // The searches begun, and those of them that a stop let go.
+    int begun() const { return m_begun; }
+    int stopped() const { return m_stopped; }
+    // Waits, without running the window's events, until a stop has let go of n searches; so an
+    // answer posted since is still waiting to be handed over. False if that never comes.
+    [[nodiscard]] bool waitUntilStopped(int n)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_wake.wait_for(lock, std::chrono::seconds(15), [this, n] { return m_stopped >= n; });
+    }
+
+private:
+    solver::Answer run(const solver::Board& board, const solver::Limits& limits)
+    {
+        ++m_begun;
+        // Held for a while at most, so that a test whose window waits for its worker fails
+        // rather than hangs.
+        const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        std::unique_lock lock(m_mutex);
+        if (!m_wake.wait_until(lock, limits.stop, most, [this] { return m_released; })
+            && limits.stop.stop_requested()) {
+            ++m_stopped;
+            m_wake.notify_all();
+        }
+        lock.unlock();
+        solver::Limits given = limits;
+        if (m_answerWhenStopped)
+            given.stop = {};
+        return solver::solve(board, given);
+    }
+
+    const bool m_answerWhenStopped;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    bool m_released = false;
+    std::atomic<int> m_begun { 0 };
+    std::atomic<int> m_stopped { 0 };
+};
 
 class tst_hint : public QObject {
     Q_OBJECT
@@ -44,12 +125,20 @@ private slots:
     void spacePlaysTheHint();
     void outlineIsPlainOnEveryColour_data();
     void outlineIsPlainOnEveryColour();
-    void noSolutionIsSaidOnce();
+    void busyPointerWhileTheHintWorks();
+    void searchStopsWhenTheBoardChanges_data();
+    void searchStopsWhenTheBoardChanges();
+    void staleAnswerIsDropped();
+    void closingMidSearchReturnsAtOnce();
+    void noWayFoundIsSaidOnce();
+    void noSolutionFitsTheBoard_data();
+    void noSolutionFitsTheBoard();
     void hintOnTheHelpPageDoesNothing();
 
 private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<ScriptedDraws> draws;
+    std::unique_ptr<HeldSearch> held;
     std::mt19937_64 dealRng { 11 };
 };
 
@@ -65,6 +154,8 @@ void tst_hint::init()
 void tst_hint::cleanup()
 {
     form.reset();
+    held.reset();
+    Hint::setSearchForTesting({});
     draws.reset();
 }
 
@@ -151,14 +242,227 @@ void tst_hint::outlineIsPlainOnEveryColour()
     }
 }
 
-// The X in the top-left corner behind three locked tiles: the hint says so in a box placed as
-// the move rule's, and only the first time for the same board.
-void tst_hint::noSolutionIsSaidOnce()
+// While the search goes on the board shows the busy pointer, and nothing else changes; the answer
+// takes it away.
+void tst_hint::busyPointerWhileTheHintWorks()
 {
-    putBoard(*form, Solved, { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" });
-    for (Position p : { 2, 8, 9 })
-        form->BitBtn(p)->setEnabled(false);
+    held = std::make_unique<HeldSearch>();
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    const solver::Answer plan = solver::solve(form->LiveBoard());
+    QCOMPARE(plan.outcome, solver::Outcome::Solution);
+    const QString before = untouched(*form);
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    hint(*form);
+    QCOMPARE(boardPointer(*form), Qt::BusyCursor);
+    QCOMPARE(form->BitBtn(1)->cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(form->BitBtn51->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(held->begun(), 1);
+    QVERIFY(form->HintPending());
+    QCOMPARE(outlinedTile(*form), Position(0));
+    QCOMPARE(untouched(*form), before);
+
+    held->release();
+    QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+    QVERIFY(!form->HintPending());
+    QVERIFY(!form->Panel0->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QCOMPARE(untouched(*form), before);
+}
+
+void tst_hint::searchStopsWhenTheBoardChanges_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("a move") << QStringLiteral("move");
+    QTest::newRow("an undo") << QStringLiteral("undo");
+    QTest::newRow("a deal") << QStringLiteral("deal");
+    QTest::newRow("the help page") << QStringLiteral("help");
+}
+
+// A move, an undo or a deal during a search stops it: the busy pointer goes at once, no outline
+// and no box ever comes of it, and the next Ctrl+H searches afresh from the board as it stands.
+void tst_hint::searchStopsWhenTheBoardChanges()
+{
+    QFETCH(QString, action);
+    held = std::make_unique<HeldSearch>();
     BoxAnswerer answerer;
+    // A move first, so that there is one to undo; the X goes to 18.
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    hint(*form);
+    QTRY_COMPARE(held->begun(), 1);
+    QCOMPARE(boardPointer(*form), Qt::BusyCursor);
+
+    if (action == QLatin1String("move"))
+        QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    else if (action == QLatin1String("undo"))
+        QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    else if (action == QLatin1String("deal"))
+        QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    else
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    // The held search goes on only when it is told to stop.
+    QVERIFY(held->waitUntilStopped(1));
+    if (action == QLatin1String("help"))
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+
+    // The next search begins once the stopped one has ended, and so after its answer was posted:
+    // handed over now, that answer finds the next search under way.
+    const solver::Answer plan = solver::solve(form->LiveBoard());
+    QCOMPARE(plan.outcome, solver::Outcome::Solution);
+    hint(*form);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(outlinedTile(*form), Position(0));
+    QVERIFY(answerer.seen.isEmpty());
+    QVERIFY(form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::BusyCursor);
+    held->release();
+    QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+    QCOMPARE(held->begun(), 2);
+    QCOMPARE(held->stopped(), 1);
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+// The answer of a search that a move left behind is dropped even when it is a whole solution, and
+// even when it comes while the next search is under way.
+void tst_hint::staleAnswerIsDropped()
+{
+    held = std::make_unique<HeldSearch>(true);
+    const solver::Answer stale = solver::solve(form->LiveBoard());
+    QCOMPARE(stale.outcome, solver::Outcome::Solution);
+    hint(*form);
+    QTRY_COMPARE(held->begun(), 1);
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QVERIFY(held->waitUntilStopped(1));
+    const solver::Answer plan = solver::solve(form->LiveBoard());
+    QCOMPARE(plan.outcome, solver::Outcome::Solution);
+    hint(*form);
+    // The first answer was posted before the second search began; here it is handed over.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(outlinedTile(*form), Position(0));
+    QVERIFY(form->HintPending());
+    held->release();
+    QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+    // The plan it outlines is the second board's: played, the next hint comes from it at once.
+    QTest::mouseClick(form->BitBtn(plan.moves[0]), Qt::LeftButton);
+    hint(*form);
+    QVERIFY(!form->HintPending());
+    QCOMPARE(outlinedTile(*form), plan.moves[1]);
+    QCOMPARE(held->begun(), 2);
+}
+
+// Closing the window while the solver works takes no longer than the solver needs to see the stop.
+void tst_hint::closingMidSearchReturnsAtOnce()
+{
+    static std::atomic<int> searches;
+    searches = 0;
+    // The real solver, again and again until stopped, so that the close finds it at work.
+    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Answer answer;
+        do {
+            ++searches;
+            answer = solver::solve(board, limits);
+        } while (!limits.stop.stop_requested());
+        return answer;
+    });
+    // Hell, on a deal that no proof settles without a search.
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    solver::Limits instant;
+    instant.time = std::chrono::milliseconds(0);
+    for (int deal = 0;
+         deal < 20 && solver::solve(form->LiveBoard(), instant).outcome != solver::Outcome::Undecided; ++deal)
+        QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    QCOMPARE(solver::solve(form->LiveBoard(), instant).outcome, solver::Outcome::Undecided);
+    hint(*form);
+    QTRY_VERIFY(searches > 0);
+    QVERIFY(form->HintPending());
+
+    QElapsedTimer clock;
+    clock.start();
+    form->close();
+    form.reset();
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took < 50, qPrintable(QStringLiteral("closing took %1 ms").arg(took)));
+}
+
+// When the search ends with neither a solution nor a proof, a box says so plainly, placed as the move
+// rule's, once for the board; another board is asked afresh.
+void tst_hint::noWayFoundIsSaidOnce()
+{
+    // No time for a search: only what needs none is answered.
+    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Limits instant = limits;
+        instant.time = std::chrono::milliseconds(0);
+        return solver::solve(board, instant);
+    });
+    // A board that can be won, at a level whose locks leave the solver something to search.
+    const auto solved = replaceWithSolvedWindow(form);
+    QApplication::setActiveWindow(form.get());
+    QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
+    for (Position p : BottomWalk)
+        QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
+    QCOMPARE(Unit1::MoveCount, int(BottomWalk.size()));
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(20), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, Refusal);
+    QApplication::setActiveWindow(form.get());
+    const QString before = untouched(*form);
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text, NoWayFound);
+    QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
+    QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
+    QVERIFY(!form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QApplication::setActiveWindow(form.get());
+    hint(*form);
+    QVERIFY(!form->HintPending());
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(outlinedTile(*form), Position(0));
+    QCOMPARE(untouched(*form), before);
+
+    QTest::mouseClick(form->BitBtn(48), Qt::LeftButton);
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen[2].text, NoWayFound);
+}
+
+void tst_hint::noSolutionFitsTheBoard_data()
+{
+    QTest::addColumn<QList<int>>("clicks"); // tiles, 0 for Undo
+    QTest::addColumn<int>("x"); // where the clicks leave the X
+    QTest::addColumn<QString>("text");
+    const QString undoOrDeal
+        = QStringLiteral("No solution from here: undo the last move or deal a new game.");
+    const QString deal = QStringLiteral("No solution from here: deal a new game.");
+    QTest::newRow("lost at the deal") << QList<int> {} << 9 << deal;
+    // The yellow goes to 9 and locks there; the X is walled in.
+    QTest::newRow("lost by a move") << QList<int> { 1 } << 1 << undoOrDeal;
+    QTest::newRow("lost again, the move undone") << QList<int> { 1, 0 } << 9 << deal;
+}
+
+// A board with no solution: the box says so in a box placed as the move rule's, and offers Undo only
+// while there is a move to take back; only the first time for the same board.
+void tst_hint::noSolutionFitsTheBoard()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, x);
+    QFETCH(QString, text);
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    putBoard(*form, Solved, CornerDeadEnd);
+    // Locked as a deal of this board would be.
+    form->ClearDisabledTiles();
+    form->DisableTiles();
+    QCOMPARE(int(lockedTiles(*form).size()), 46);
+    for (int click : clicks)
+        QTest::mouseClick(click ? form->BitBtn(Position(click)) : form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(Unit1::XTileNo, Position(x));
+    QCOMPARE(int(lockedTiles(*form).size()), x == 1 ? 47 : 46);
+
+    BoxAnswerer answerer;
+    // The red on the centre is free and far from the X.
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, Refusal);
@@ -166,13 +470,13 @@ void tst_hint::noSolutionIsSaidOnce()
     const QString before = untouched(*form);
     hint(*form);
     QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen[1].text,
-        QStringLiteral("No solution from here: undo the last move or deal a new game."));
+    QCOMPARE(answerer.seen[1].text, text);
     QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
     QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
-    QTRY_VERIFY(!form->HintPending());
+    QVERIFY(!form->HintPending());
+    QApplication::setActiveWindow(form.get());
     hint(*form);
-    QTRY_VERIFY(!form->HintPending());
+    QVERIFY(!form->HintPending());
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(outlinedTile(*form), Position(0));
     QCOMPARE(untouched(*form), before);

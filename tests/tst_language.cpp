@@ -1,6 +1,8 @@
 // The game in the player's language: run once per language list, with LANGUAGE set to it and
 // ZINDLETS_EXPECTED naming the language it must come out in ("de", "fr", or "C" for the texts
 // as designed).
+#include "game/hint.h"
+#include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTextEdit>
+
+#include <chrono>
 
 namespace {
 
@@ -41,6 +45,7 @@ private slots:
     void windowTexts();
     void closeIsReadAsItReads();
     void boxesSpeakTheLanguage();
+    void hintBoxesSpeakTheLanguage();
     void helpDocumentIsTheLanguagesOwn();
     void everyHelpDocumentReads_data();
     void everyHelpDocumentReads();
@@ -60,6 +65,7 @@ void tst_language::init()
 void tst_language::cleanup()
 {
     form.reset();
+    Hint::setSearchForTesting({});
 }
 
 void tst_language::windowTexts_data()
@@ -142,18 +148,51 @@ void tst_language::boxesSpeakTheLanguage()
     QCOMPARE(answerer.seen[1].text.section(QLatin1Char('\r'), 0, 1),
         expected("* Congratulations *\r      Easy Level", "* Herzlichen Glückwunsch *\r         Stufe Leicht",
             "*  Félicitations  *\r     Niveau Facile"));
+}
 
-    // The X walled into the top-left corner: the hint has no solution to give.
-    putBoard(*form, Solved, { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" });
-    for (Unit1::Position p : { 2, 8, 9 })
-        form->BitBtn(p)->setEnabled(false);
-    QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    QTRY_COMPARE(answerer.seen.size(), 3);
-    QCOMPARE(answerer.seen[2].text,
+// The hint's boxes: no solution, with Undo greyed and then with a move to take back, and no way
+// found.
+void tst_language::hintBoxesSpeakTheLanguage()
+{
+    BoxAnswerer answerer;
+    auto hint = [this] {
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    };
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    putBoard(*form, Solved, CornerDeadEnd);
+    form->ClearDisabledTiles();
+    form->DisableTiles();
+    hint();
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text,
+        expected("No solution from here: deal a new game.",
+            "Von hier aus gibt es keine Lösung: Beginne ein neues Spiel.",
+            "Plus de solution d'ici : lancez une nouvelle partie."));
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+    hint();
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text,
         expected("No solution from here: undo the last move or deal a new game.",
             "Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.",
             "Plus de solution d'ici : annulez le dernier coup ou lancez une nouvelle partie."));
+
+    // A board that can be won, with no time to search for the way.
+    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Limits instant = limits;
+        instant.time = std::chrono::milliseconds(0);
+        return solver::solve(board, instant);
+    });
+    const auto solved = replaceWithSolvedWindow(form);
+    QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
+    for (Unit1::Position p : BottomWalk)
+        QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
+    hint();
+    QTRY_COMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen[2].text,
+        expected("The hint found no way on from here.",
+            "Der Tipp hat von hier aus keinen Weg weiter gefunden.",
+            "L'indice n'a trouvé aucun moyen de continuer d'ici."));
 }
 
 void tst_language::helpDocumentIsTheLanguagesOwn()

@@ -1,4 +1,5 @@
 // Difficulty levels and the tiles they lock.
+#include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -46,6 +47,8 @@ private slots:
     void lockedTileTakesNoClick();
     void untestedTileOnItsColourStaysFree();
     void newGameFreesEveryTile();
+    void solverSeesTheLevelsLocks_data();
+    void solverSeesTheLevelsLocks();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -216,6 +219,88 @@ void tst_levels::newGameFreesEveryTile()
     QCOMPARE(lockedTiles(*form).size(), std::size_t(48));
     QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
     QVERIFY(lockedTiles(*form).empty());
+}
+
+void tst_levels::solverSeesTheLevelsLocks_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("seed"); // of the deals' draws; 0 for draws that leave the order unshuffled
+    QTest::addColumn<QStringList>("tested"); // unshuffled: the positions 1 ... N less the centre
+    const QStringList Level1 { "LLLLLLL", "LLL....", ".......", ".......", ".......", ".......", "......." };
+    const QStringList Level2 { "LLLLLLL", "LLLLLLL", "LLLLLL.", ".......", ".......", ".......", "......." };
+    const QStringList Level3 { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LLL.LLL", "LL.....", ".......", "......." };
+    QTest::newRow("Level 1, unshuffled") << 1 << 0 << Level1;
+    QTest::newRow("Level 2, unshuffled") << 2 << 0 << Level2;
+    QTest::newRow("Level 3, unshuffled") << 3 << 0 << Level3;
+    for (int level = 1; level <= 3; ++level)
+        for (int seed : { 1, 2 })
+            QTest::addRow("Level %d, seed %d", level, seed) << level << seed << QStringList {};
+}
+
+// The board the solver is given names the positions the level tests: those of the first 10, 20 or
+// 30 entries of the shuffled order, less the centre. From it, the solver's move rule foretells each
+// move of the window, its locks included.
+void tst_levels::solverSeesTheLevelsLocks()
+{
+    QFETCH(int, level);
+    QFETCH(int, seed);
+    QFETCH(QStringList, tested);
+    std::mt19937_64 dealRng(static_cast<unsigned>(seed));
+    std::unique_ptr<ScriptedDraws> draws;
+    if (seed == 0)
+        draws = replaceWithSolvedWindow(form);
+    else
+        draws = std::make_unique<ScriptedDraws>(
+            std::vector<double> {}, [&dealRng] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+    BoxAnswerer answerer;
+    auto testedOfTheDeal = [&] {
+        if (seed == 0)
+            return locksOf(tested);
+        std::vector<Position> named;
+        for (int e = 1; e <= 10 * level; ++e)
+            if (Unit1::DisOrder[Position(e)] != Unit1::Centre)
+                named.push_back(Unit1::DisOrder[Position(e)]);
+        std::sort(named.begin(), named.end());
+        return named;
+    };
+    auto positionsOf = [](solver::Positions set) {
+        std::vector<Position> positions;
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            if (set & solver::bit(p))
+                positions.push_back(p);
+        return positions;
+    };
+    QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
+    std::mt19937 pick(static_cast<unsigned>(seed) + 100u);
+    int deals = 1;
+    for (int move = 0; move < 200; ++move) {
+        const solver::Board before = form->LiveBoard();
+        QCOMPARE(positionsOf(before.tested), testedOfTheDeal());
+        QCOMPARE(positionsOf(before.locked), lockedTiles(*form));
+        std::vector<Position> free;
+        for (Position n : neighbours(Unit1::XTileNo)) {
+            solver::Board untouched = before;
+            if (form->BitBtn(n)->isEnabled())
+                free.push_back(n);
+            else
+                QVERIFY(!solver::play(untouched, n));
+        }
+        if (free.empty()) {
+            // Walled in: a new deal, and on from there.
+            QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+            ++deals;
+            continue;
+        }
+        const Position p = free[pick() % free.size()];
+        solver::Board foretold = before;
+        QVERIFY(solver::play(foretold, p));
+        QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
+        const solver::Board after = form->LiveBoard();
+        const QString where = QStringLiteral("move %1, deal %2, tile %3").arg(move).arg(deals).arg(p);
+        QVERIFY2(after.tiles == foretold.tiles, qPrintable(where));
+        QVERIFY2(positionsOf(after.locked) == positionsOf(foretold.locked), qPrintable(where));
+    }
+    QVERIFY(answerer.seen.isEmpty());
 }
 
 ZINDLETS_TEST_MAIN(tst_levels)

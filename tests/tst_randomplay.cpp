@@ -1,5 +1,6 @@
 // Random play on a real window: thousands of seeded actions at all five levels, with the game's
 // invariants checked after every one. A failure names its seed; ZINDLETS_SEED=N replays it.
+#include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -55,6 +56,7 @@ private slots:
     void aSeedReplaysItsGame();
     void seedsReadWhole_data();
     void seedsReadWhole();
+    void hintsFinishEveryGame_data();
     void hintsFinishEveryGame();
 
 private:
@@ -132,43 +134,104 @@ void tst_randomplay::seedsReadWhole()
         QCOMPARE(*parsed, seed);
 }
 
-// Games at Easy in which the player asks for a hint at random times and plays it, between random
-// moves of their own, then plays hints alone: every game ends solved, and is congratulated once.
+void tst_randomplay::hintsFinishEveryGame_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("ownSteps"); // steps in which the player may play a move of their own
+    // At Easy, where every board can be won, the player strays from the hints at first.
+    for (unsigned seed : { 1u, 2u, 3u, 4u, 5u })
+        QTest::addRow("Easy, seed %u", seed) << 0 << seed << 60;
+    const char* const names[] = { "Level 1", "Level 2", "Level 3", "Hell" };
+    for (int level = 1; level <= 4; ++level)
+        for (unsigned seed : { 1u, 2u, 3u, 4u })
+            QTest::addRow("%s, seed %u", names[level - 1], seed) << level << seed << 0;
+}
+
+// Fresh deals at every level, played by the hints: each game ends solved and congratulated once, or
+// its first hint says that the deal is lost, which a proof bears out. No hinted move ever leads to a
+// board without a solution, and no hint gives up.
 void tst_randomplay::hintsFinishEveryGame()
 {
-    for (unsigned seed : { 1u, 2u, 3u, 4u, 5u }) {
-        const QString where = QStringLiteral("seed %1").arg(seed);
-        std::mt19937 rng(seed);
-        std::mt19937_64 dealRng(seed);
-        ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
-        TForm1 form;
-        QVERIFY2(showAndWait(form), qPrintable(where));
-        QApplication::setActiveWindow(&form);
-        BoxAnswerer answerer({}, 1);
-        auto playHint = [&form] {
-            QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-            if (!QTest::qWaitFor([&form] { return outlinedTile(form) != 0; }))
-                return false;
+    QFETCH(int, level);
+    QFETCH(unsigned, seed);
+    QFETCH(int, ownSteps);
+    std::mt19937 rng(seed);
+    std::mt19937_64 dealRng(seed);
+    ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+    TForm1 form;
+    QVERIFY(showAndWait(form));
+    QApplication::setActiveWindow(&form);
+    if (level != 0)
+        QTest::mouseClick(form.RadioGroup1->item(level), Qt::LeftButton);
+    BoxAnswerer answerer({}, 1);
+    // A hint is an outline or a box; the search may take the solver's whole time.
+    auto askHint = [&] {
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        return QTest::qWaitFor([&] { return outlinedTile(form) != 0 || !answerer.seen.isEmpty(); }, 20'000);
+    };
+    const solver::Board dealt = form.LiveBoard();
+    int hinted = 0;
+    for (int step = 0; step < ownSteps && answerer.seen.isEmpty(); ++step) {
+        if (rng() % 3 == 0) {
+            QVERIFY2(askHint(), "the hint never answered");
+            if (!answerer.seen.isEmpty())
+                break;
             QTest::mouseClick(form.BitBtn(outlinedTile(form)), Qt::LeftButton);
-            return true;
-        };
-        for (int step = 0; step < 60; ++step) {
-            if (rng() % 3 == 0) {
-                QVERIFY2(playHint(), qPrintable(where));
-                continue;
-            }
-            std::vector<Position> around;
-            for (Position p = 1; p <= Unit1::Squares; ++p)
-                if (Unit1::Touching(Unit1::XTileNo, p))
-                    around.push_back(p);
-            QTest::mouseClick(form.BitBtn(around[rng() % around.size()]), Qt::LeftButton);
+            ++hinted;
+            continue;
         }
-        QVERIFY2(answerer.seen.isEmpty(), qPrintable(where));
-        for (int hints = 0; hints < 1000 && answerer.seen.isEmpty(); ++hints)
-            QVERIFY2(playHint(), qPrintable(where));
-        QVERIFY2(answerer.seen.size() == 1, qPrintable(where));
-        QVERIFY2(answerer.seen[0].text.startsWith(QLatin1String("* Congratulations *")), qPrintable(where));
-        QVERIFY2(tileCodes(form) == squareCodes(form), qPrintable(where));
+        std::vector<Position> around;
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            if (Unit1::Touching(Unit1::XTileNo, p))
+                around.push_back(p);
+        QTest::mouseClick(form.BitBtn(around[rng() % around.size()]), Qt::LeftButton);
+    }
+    // Past any game's length even at Hell: a plan that went round in circles ends the test here.
+    for (int hints = 0; hints < 2000 && answerer.seen.isEmpty(); ++hints) {
+        QVERIFY2(askHint(), "the hint never answered");
+        if (!answerer.seen.isEmpty())
+            break;
+        QTest::mouseClick(form.BitBtn(outlinedTile(form)), Qt::LeftButton);
+        ++hinted;
+    }
+    QCOMPARE(answerer.seen.size(), 1);
+    const QString said = answerer.seen[0].text;
+    // The level's own congratulation names it on its second line.
+    const char* const levelLines[] = { "Easy Level", "Level 1", "Level 2", "Level 3", "** HELL LEVEL **" };
+    if (said.section(QLatin1Char('\r'), 0, 0)
+            .compare(QLatin1String("* Congratulations *"), Qt::CaseInsensitive)
+        == 0) {
+        QCOMPARE(said.section(QLatin1Char('\r'), 1, 1).trimmed(),
+            QLatin1String(levelLines[static_cast<std::size_t>(level)]));
+        QCOMPARE(tileCodes(form), squareCodes(form));
+        return;
+    }
+    QVERIFY2(said != QLatin1String("The hint found no way on from here."),
+        qPrintable(QStringLiteral("the hint gave up after %1 hinted moves").arg(hinted)));
+    QCOMPARE(said, QStringLiteral("No solution from here: deal a new game."));
+    QVERIFY2(hinted == 0, qPrintable(QStringLiteral("lost after %1 hinted moves").arg(hinted)));
+    QCOMPARE(form.LiveBoard(), dealt);
+    // The proof: a tile off its colour that can never move for good, or another kind that the
+    // solver names with what it rests on.
+    const solver::Position stuck = solver::stuckTile(dealt);
+    if (stuck != 0) {
+        QVERIFY(dealt.tiles[stuck - 1] != dealt.squares[stuck - 1]);
+        return;
+    }
+    const solver::Answer answer = solver::solve(dealt);
+    QCOMPARE(answer.outcome, solver::Outcome::NoSolution);
+    switch (answer.proof) {
+    case solver::Proof::Pocket:
+        QVERIFY(answer.cut != 0 && answer.pocket != 0);
+        break;
+    case solver::Proof::ColourCount:
+        QVERIFY(answer.colour != 0);
+        break;
+    case solver::Proof::EveryBoardTried:
+        break;
+    default:
+        QFAIL(qPrintable(QStringLiteral("a deal said lost with the proof %1").arg(int(answer.proof))));
     }
 }
 

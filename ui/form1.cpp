@@ -28,7 +28,6 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    StopHint();
     // The unit's state names the controls of the window that dealt last; when that is this one,
     // let no stale reference outlive them.
     if (Unit1::CurPanel && isAncestorOf(Unit1::CurPanel))

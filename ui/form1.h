@@ -7,9 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
-#include <thread>
-#include <vector>
 
 namespace toolkit {
 class BevelFrame;
@@ -21,8 +18,8 @@ class PictureBox;
 class RadioGroup;
 class Timer;
 }
+class Hint;
 class QPlainTextEdit;
-class QTimer;
 class QTextEdit;
 
 // Lists the 49 tile positions, for the handlers that exist once per tile, seven to a row.
@@ -125,16 +122,14 @@ public:
     void ShowSymbols(bool shown);
     bool SymbolsShown() const;
 
-    // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus; with
-    // no solution from the board, a box says so. Nothing else changes.
+    // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus, once a
+    // search off the window's thread has found a whole solution; the board shows the busy pointer
+    // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
     void ShowHint();
     // The live board, its locks and where the level locks next, for the solver.
     solver::Board LiveBoard() const;
     // Whether a hint is still being worked out.
-    bool HintPending() const
-    {
-        return m_hintWorker.joinable();
-    }
+    bool HintPending() const;
 
 signals:
     // The player turned the symbols on or off.
@@ -161,10 +156,8 @@ private:
     void CreateHintShortcut();
     // Outlines the tile on p alone, or none for 0.
     void OutlineHint(Position p);
-    // The solver's answer for a board, back on the window's thread.
-    void HintSolved(int search, const solver::Answer& answer);
-    // Ends a search under way and waits for its thread.
-    void StopHint();
+    // A box from the hint, placed as the move rule's; message is the text to translate.
+    void ShowHintBox(const char* message);
     // Accessible names for the controls whose captions do not say what they are.
     void NameControls();
 
@@ -178,15 +171,7 @@ private:
     void ShowMoveCount();
 
     bool m_symbolsShown = false;
-    // The hint's plan: the boards it passes and the click from each.
-    std::vector<solver::Board> m_planBoards;
-    std::vector<Position> m_planMoves;
-    solver::Board m_deadBoard; // the last board the hint said had no solution
-    QTimer* m_hintTimer = nullptr;
-    std::thread m_hintWorker;
-    std::atomic<bool> m_hintCancel { false };
-    solver::Board m_solving; // the board the worker is planning from
-    int m_hintSearch = 0; // counts the searches started, so that a stale answer is known
+    Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};
 };

@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="108"/>
+        <location filename="../../ui/form1.cpp" line="107"/>
         <source>Moves: %1</source>
         <translation>Züge: %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="84"/>
+        <location filename="../../ui/form1.cpp" line="83"/>
         <source>HELP</source>
         <translation>HILFE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="91"/>
+        <location filename="../../ui/form1.cpp" line="90"/>
         <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="102"/>
+        <location filename="../../ui/form1.cpp" line="101"/>
         <source>Can&apos;t open link</source>
         <translation>Der Link lässt sich nicht öffnen</translation>
     </message>
@@ -344,17 +344,27 @@
 %1 kennzeichnet jede Farbe mit einem eigenen Symbol.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="19"/>
+        <location filename="../../ui/hints.cpp" line="17"/>
         <source>No solution from here: undo the last move or deal a new game.</source>
         <translation>Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="57"/>
+        <location filename="../../ui/hints.cpp" line="18"/>
+        <source>No solution from here: deal a new game.</source>
+        <translation>Von hier aus gibt es keine Lösung: Beginne ein neues Spiel.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/hints.cpp" line="19"/>
+        <source>The hint found no way on from here.</source>
+        <translation>Der Tipp hat von hier aus keinen Weg weiter gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/hints.cpp" line="69"/>
         <source>%1 shows the next move.</source>
         <translation>%1 zeigt den nächsten Zug.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="59"/>
+        <location filename="../../ui/hints.cpp" line="71"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.</translation>
     </message>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="108"/>
+        <location filename="../../ui/form1.cpp" line="107"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="84"/>
+        <location filename="../../ui/form1.cpp" line="83"/>
         <source>HELP</source>
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="91"/>
+        <location filename="../../ui/form1.cpp" line="90"/>
         <location filename="../../ui/layout.cpp" line="134"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="102"/>
+        <location filename="../../ui/form1.cpp" line="101"/>
         <source>Can&apos;t open link</source>
         <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
@@ -344,17 +344,27 @@
 %1 marque chaque couleur de son propre symbole.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="19"/>
+        <location filename="../../ui/hints.cpp" line="17"/>
         <source>No solution from here: undo the last move or deal a new game.</source>
         <translation>Plus de solution d&apos;ici : annulez le dernier coup ou lancez une nouvelle partie.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="57"/>
+        <location filename="../../ui/hints.cpp" line="18"/>
+        <source>No solution from here: deal a new game.</source>
+        <translation>Plus de solution d&apos;ici : lancez une nouvelle partie.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/hints.cpp" line="19"/>
+        <source>The hint found no way on from here.</source>
+        <translation>L&apos;indice n&apos;a trouvé aucun moyen de continuer d&apos;ici.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/hints.cpp" line="69"/>
         <source>%1 shows the next move.</source>
         <translation>%1 montre le prochain coup.</translation>
     </message>
     <message>
-        <location filename="../../game/hint.cpp" line="59"/>
+        <location filename="../../ui/hints.cpp" line="71"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
     </message>

@@ -16,6 +16,10 @@ const QStringList Solved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB"
 const QStringList OneFromSolved { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP",
     "FFFFFFF" };
 
+const QStringList CornerDeadEnd { "YRRRRRR", "YXYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB", "PPPPPPP",
+    "FFFFFFF" };
+const std::vector<Position> BottomWalk { 32, 39, 46, 47, 40, 33, 26, 27, 34, 41, 48, 49 };
+
 namespace {
 
 bool wellFormed(const QStringList& rows)

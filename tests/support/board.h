@@ -21,6 +21,15 @@ class UnshuffledDraws;
 extern const QStringList Solved;
 extern const QStringList OneFromSolved;
 
+// At Hell, with the solved squares: a yellow off its colour in the top-left corner, walled in by
+// the locks on 2 and 8, and the X on 9 beside it; the corner's red stands on the centre. The board
+// has no solution, and its one move, to 1, walls the X in as well.
+extern const QStringList CornerDeadEnd;
+
+// Twelve clicks that take the X from the centre of the solved deal round the bottom rows, where
+// Level 1 of that deal tests nothing: the board they leave is won by playing them back.
+extern const std::vector<Unit1::Position> BottomWalk;
+
 // Paints squares and tiles onto the form's live board and puts the X tile where tiles has "X".
 // A board that is not seven rows of seven known codes fails the test and paints nothing.
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles);

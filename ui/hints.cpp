@@ -1,0 +1,105 @@
+#include "ui/form1.h"
+
+#include "game/colours.h"
+#include "game/hint.h"
+#include "toolkit/bevelpanel.h"
+#include "toolkit/captionbutton.h"
+#include "toolkit/messagebox.h"
+#include "toolkit/radiogroup.h"
+
+#include <QShortcut>
+
+using namespace Unit1;
+
+namespace {
+
+const char* const LostUndoableMessage
+    = QT_TRANSLATE_NOOP("TForm1", "No solution from here: undo the last move or deal a new game.");
+const char* const LostMessage = QT_TRANSLATE_NOOP("TForm1", "No solution from here: deal a new game.");
+const char* const NoWayFoundMessage = QT_TRANSLATE_NOOP("TForm1", "The hint found no way on from here.");
+
+char CodeOf(const QColor& color)
+{
+    const BoardColour* colour = ColourOf(color);
+    return colour ? colour->code : '?';
+}
+
+} // namespace
+
+solver::Board TForm1::LiveBoard() const
+{
+    solver::Board board;
+    board.squares.reserve(Squares);
+    board.tiles.reserve(Squares);
+    for (Position p = 1; p <= Squares; ++p) {
+        board.squares += CodeOf(Panel(p)->color());
+        const TileButton* tile = BitBtn(p);
+        board.tiles += tile->text() == QLatin1String("X") ? 'X' : CodeOf(tile->captionColor());
+        if (!tile->isEnabled())
+            board.locked |= solver::bit(p);
+    }
+    board.tested = solver::testedAt(RadioGroup1->itemIndex(), DisOrder);
+    return board;
+}
+
+bool TForm1::HintPending() const
+{
+    return m_hint->pending();
+}
+
+void TForm1::CreateHintShortcut()
+{
+    m_hint = new Hint([this] { return LiveBoard(); }, this);
+    connect(m_hint, &Hint::outlineChanged, this, &TForm1::OutlineHint);
+    // The board alone shows that the hint is at work; the side panel stays as it is.
+    connect(m_hint, &Hint::busyChanged, this, [this](bool busy) {
+        if (busy)
+            Panel0->setCursor(Qt::BusyCursor);
+        else
+            Panel0->unsetCursor();
+    });
+    // Undo is offered only where there is a move to take back.
+    connect(m_hint, &Hint::lost, this,
+        [this] { ShowHintBox(BitBtn50->isEnabled() ? LostUndoableMessage : LostMessage); });
+    connect(m_hint, &Hint::noWayFound, this, [this] { ShowHintBox(NoWayFoundMessage); });
+
+    const QKeySequence keys(Qt::CTRL | Qt::Key_H);
+    const QString named = keys.toString(QKeySequence::NativeText);
+    // Where the other keys are told: the board's hover hint, and what a screen reader says of it.
+    Panel0->setToolTip(Panel0->toolTip() + QLatin1Char('\n') + tr("%1 shows the next move.").arg(named));
+    Panel0->setAccessibleDescription(
+        tr("%1 outlines the tile to play next and gives it the focus.").arg(named));
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, &TForm1::ShowHint);
+    // A hint is for the board it was asked on: a move, an undo or a deal leaves it behind.
+    auto played = [this] { m_hint->played(LiveBoard()); };
+    for (Position p = 1; p <= Squares; ++p)
+        connect(BitBtn(p), &QPushButton::clicked, this, played);
+    connect(BitBtn50, &QPushButton::clicked, this, played);
+    connect(BitBtn51, &QPushButton::clicked, this, played);
+    // Nor does a search go on under the help page, where its answer could not be shown.
+    connect(BitBtn52, &QPushButton::clicked, this, [this] {
+        if (!Panel51->isHidden())
+            m_hint->stop();
+    });
+}
+
+void TForm1::ShowHint()
+{
+    if (Panel51->isHidden())
+        m_hint->ask(LiveBoard());
+}
+
+void TForm1::ShowHintBox(const char* message)
+{
+    const auto place = toolkit::placeByCentre(this, -200, -125);
+    toolkit::showMessagePos(tr(message), place.x, place.y, this);
+}
+
+void TForm1::OutlineHint(Position p)
+{
+    for (Position q = 1; q <= Squares; ++q)
+        BitBtn(q)->setOutlined(q == p);
+    if (p != 0)
+        BitBtn(p)->setFocus(Qt::OtherFocusReason);
+}
