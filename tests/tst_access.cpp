@@ -9,8 +9,12 @@
 #include "ui/form1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -64,7 +68,16 @@ QString descriptionOf(QObject* object)
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
+// The ways of choosing a difficulty item: a screen reader's two actions, an arrow key from the
+// item above or below it, and a click on its text.
+enum class Choice { Toggle, Press, DownFromAbove, UpFromBelow, ClickOnText };
+
+// Three shuffles of ten passes, each of 48 exchanges that take one draw.
+constexpr int DealDraws = 3 * 10 * 48;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Choice)
 
 class tst_access : public QObject {
     Q_OBJECT
@@ -79,6 +92,8 @@ private slots:
     void boxesAreReadOut();
     void rolesHoldForAScreenReaderThatStartsLate();
     void helpPageCoversTheBoard();
+    void everyWayOfChoosingADifficultyDeals_data();
+    void everyWayOfChoosingADifficultyDeals();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -247,6 +262,100 @@ void tst_access::helpPageCoversTheBoard()
     // The help document's source is never shown and not for editing.
     QAccessibleInterface* source = QAccessible::queryAccessibleInterface(form->Memo1);
     QVERIFY(source->state().invisible && source->state().readOnly && !source->state().editable);
+}
+
+void tst_access::everyWayOfChoosingADifficultyDeals_data()
+{
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<int>("level");
+    // The locks of the unshuffled deal at the level, whose tested positions are 1 ... N, and those
+    // a move of the X to 24 sets on that board once every tile is free again.
+    QTest::addColumn<QStringList>("dealLocks");
+    QTest::addColumn<QStringList>("moveLocks");
+    const QStringList level1 { "LLLLLLL", "LLL....", ".......", ".......", ".......", ".......", "......." };
+    const QStringList level2 { "LLLLLLL", "LLLLLLL", "LLLLLL.", ".......", ".......", ".......", "......." };
+    const QStringList hell { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LLL.LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" };
+    const QStringList hellMoved { "LLLLLLL", "LLLLLLL", "LLLLLLL", "LL..LLL", "LLLLLLL", "LLLLLLL",
+        "LLLLLLL" };
+    QTest::newRow("toggle, Hell !!!") << Choice::Toggle << 4 << hell << hellMoved;
+    QTest::newRow("toggle, Level 1") << Choice::Toggle << 1 << level1 << level1;
+    QTest::newRow("press, Hell !!!") << Choice::Press << 4 << hell << hellMoved;
+    QTest::newRow("down arrow, Level 1") << Choice::DownFromAbove << 1 << level1 << level1;
+    QTest::newRow("down arrow, Hell !!!") << Choice::DownFromAbove << 4 << hell << hellMoved;
+    QTest::newRow("up arrow, Level 2") << Choice::UpFromBelow << 2 << level2 << level2;
+    QTest::newRow("click on the text, Hell !!!") << Choice::ClickOnText << 4 << hell << hellMoved;
+}
+
+void tst_access::everyWayOfChoosingADifficultyDeals()
+{
+    QFETCH(Choice, choice);
+    QFETCH(int, level);
+    QFETCH(QStringList, dealLocks);
+    QFETCH(QStringList, moveLocks);
+    const auto solved = replaceWithSolvedWindow(form);
+    toolkit::RadioGroup* group = form->RadioGroup1;
+    QRadioButton* item = group->item(level);
+
+    // An arrow steps from the selected item, so the one beside the chosen is selected first.
+    const bool byArrow = choice == Choice::DownFromAbove || choice == Choice::UpFromBelow;
+    QRadioButton* from
+        = byArrow ? group->item(choice == Choice::DownFromAbove ? level - 1 : level + 1) : nullptr;
+    if (from && !from->isChecked())
+        QTest::mouseClick(from, Qt::LeftButton);
+    // A move, which a new deal takes back; 32 is free at every level below Hell.
+    BoxAnswerer answerer;
+    QTest::mouseClick(form->BitBtn(32), Qt::LeftButton);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
+    // The click on the tile took the focus; the arrow goes to the item.
+    if (from) {
+        QApplication::setActiveWindow(form.get());
+        from->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(from));
+    }
+    const int before = solved->taken();
+    QSignalSpy clicks(group, &toolkit::RadioGroup::clicked);
+
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(item)->actionInterface();
+    QVERIFY(actions);
+    switch (choice) {
+    case Choice::Toggle:
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Choice::Press:
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Choice::DownFromAbove:
+    case Choice::UpFromBelow:
+        QTest::keyClick(from, choice == Choice::DownFromAbove ? Qt::Key_Down : Qt::Key_Up);
+        break;
+    case Choice::ClickOnText: {
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect text = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        QTest::mouseClick(item, Qt::LeftButton, {}, text.center());
+        break;
+    }
+    }
+
+    // A press lands a moment later; then the choice has dealt once, at the level chosen.
+    QTRY_COMPARE(solved->taken(), before + DealDraws);
+    QVERIFY(item->isChecked());
+    QCOMPARE(group->itemIndex(), level);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(lockedTiles(*form), locksOf(dealLocks));
+
+    // A move reads the level afresh too.
+    form->ClearDisabledTiles();
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QCOMPARE(Unit1::XTileNo, Position(24));
+    QCOMPARE(lockedTiles(*form), locksOf(moveLocks));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(solved->taken(), before + DealDraws);
+    QVERIFY(answerer.seen.isEmpty());
 }
 
 ZINDLETS_TEST_MAIN(tst_access)

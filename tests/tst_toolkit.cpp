@@ -156,6 +156,18 @@ void tst_toolkit::radioGroupClicksOnlyOnChange()
     group.setItemIndex(1);
     QCOMPARE(clicks.count(), 0 + 1);
     QVERIFY(group.item(1)->isChecked());
+
+    // An item checked without a click, as a screen reader's toggle checks it: one event.
+    group.item(0)->toggle();
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(group.itemIndex(), 0);
+    // The selected item cannot be toggled off, and says nothing.
+    group.item(0)->toggle();
+    QCOMPARE(clicks.count(), 2);
+    QVERIFY(group.item(0)->isChecked());
+    group.item(2)->setChecked(true);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(group.itemIndex(), 2);
 }
 
 void tst_toolkit::timerKeepsAskedIntervalButPacesTicks()

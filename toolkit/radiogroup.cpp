@@ -30,8 +30,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, const Q
         button->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
         m_group->addButton(button, i);
     }
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id == m_index)
+    // The change of the checked item is the event, not a click: a screen reader's toggle checks
+    // an item without clicking it. A click and the arrow keys check it too, so each way raises
+    // the event once.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || id == m_index)
             return;
         m_index = id;
         emit clicked();

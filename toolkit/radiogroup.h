@@ -9,9 +9,10 @@ class QRadioButton;
 
 namespace toolkit {
 
-// A captioned group of radio items in one column. clicked() is raised only when the player
-// selects an item other than the selected one; setting itemIndex from code raises nothing. The
-// caption and the items are drawn in the font given.
+// A captioned group of radio items in one column. clicked() is raised once each time another item
+// than the selected one becomes checked, however it was chosen: a click, the arrow keys, a screen
+// reader's toggle or press. Setting itemIndex from code raises nothing. The caption and the items
+// are drawn in the font given.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
