@@ -74,6 +74,8 @@ void TForm1::CheckWin()
         return;
     const Congratulation& c = Congratulations[static_cast<std::size_t>(level)];
     Timer1->setEnabled(true);
+    // The box holds the move's end back; a screen reader reads the board it congratulates on.
+    DescribeTiles();
     const auto place = toolkit::placeByCentre(this, c.dx, c.dy);
     toolkit::showMessagePos(tr(c.text), place.x, place.y, this);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/radiogroup.h"
 #include "ui/form1.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -72,12 +73,40 @@ QString descriptionOf(QObject* object)
 // item above or below it, and a click on its text.
 enum class Choice { Toggle, Press, DownFromAbove, UpFromBelow, ClickOnText };
 
+// A screen reader's press on a control, through its accessible interface.
+void press(QWidget* control)
+{
+    QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+// Lets a press run its course: what it queued runs, and a button that went down for a click
+// that comes a moment later is up again, its click done.
+[[nodiscard]] bool settle(QAbstractButton* pressed)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const bool up = QTest::qWaitFor([pressed] { return !pressed->isDown(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return up;
+}
+
+int xTiles(const TForm1& form)
+{
+    return int(tileCodes(form).count(QLatin1Char('X')));
+}
+
+// The boxes a move opens, and the controls a screen reader presses while one is open.
+enum class Box { Refusal, Congratulation };
+enum class Pressed { Tile, Undo, NewGame };
+
 // Three shuffles of ten passes, each of 48 exchanges that take one draw.
 constexpr int DealDraws = 3 * 10 * 48;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(Pressed)
 
 class tst_access : public QObject {
     Q_OBJECT
@@ -94,6 +123,13 @@ private slots:
     void helpPageCoversTheBoard();
     void everyWayOfChoosingADifficultyDeals_data();
     void everyWayOfChoosingADifficultyDeals();
+    void pressDuringABoxDoesNothing_data();
+    void pressDuringABoxDoesNothing();
+    void pressUnderTheHelpPageDoesNothing();
+    void undoDuringTheCongratulationOnAnUndoLeavesOneX();
+    void pressReturnsBeforeItsBoxOpens_data();
+    void pressReturnsBeforeItsBoxOpens();
+    void tilesNameTheWonBoardWhileCongratulated();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -236,7 +272,7 @@ void tst_access::rolesHoldForAScreenReaderThatStartsLate()
     QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(form->BitBtn(18));
     QCOMPARE(tile->role(), QAccessible::Button);
     tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(Unit1::XTileNo, Position(18));
+    QTRY_COMPARE(Unit1::XTileNo, Position(18));
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
 }
 
@@ -356,6 +392,141 @@ void tst_access::everyWayOfChoosingADifficultyDeals()
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(solved->taken(), before + DealDraws);
     QVERIFY(answerer.seen.isEmpty());
+}
+
+void tst_access::pressDuringABoxDoesNothing_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::addColumn<Pressed>("pressed");
+    QTest::newRow("refusal, tile") << Box::Refusal << Pressed::Tile;
+    QTest::newRow("refusal, Undo") << Box::Refusal << Pressed::Undo;
+    QTest::newRow("refusal, New Game") << Box::Refusal << Pressed::NewGame;
+    QTest::newRow("congratulation, tile") << Box::Congratulation << Pressed::Tile;
+    QTest::newRow("congratulation, Undo") << Box::Congratulation << Pressed::Undo;
+    QTest::newRow("congratulation, New Game") << Box::Congratulation << Pressed::NewGame;
+}
+
+void tst_access::pressDuringABoxDoesNothing()
+{
+    QFETCH(Box, box);
+    QFETCH(Pressed, pressed);
+    const auto solved = replaceWithSolvedWindow(form);
+    // The X steps to 24; a click far from it is refused, one on the centre wins.
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QVERIFY(form->BitBtn50->isEnabled());
+    // Each press would act if taken: the tile is the X's neighbour, Undo has a move to take back.
+    const Position neighbour = box == Box::Refusal ? 23 : 24;
+    QAbstractButton* control = pressed == Pressed::Tile ? form->BitBtn(neighbour)
+        : pressed == Pressed::Undo                      ? form->BitBtn50
+                                                        : form->BitBtn51;
+    const QString expectedBoard
+        = box == Box::Refusal ? "RRRRRRRYYYYYYYAAAAAAAGGXGGGGBBBBBBBPPPPPPPFFFFFFF" : Solved.join(QString());
+    const QString expectedMoves
+        = box == Box::Refusal ? QStringLiteral("Moves: 1") : QStringLiteral("Moves: 2");
+    const int draws = solved->taken();
+
+    QString boardInBox, movesInBox;
+    BoxAnswerer answerer([&](QMessageBox*) {
+        press(control);
+        QVERIFY(settle(control));
+        boardInBox = tileCodes(*form);
+        movesInBox = nameOf(form->Label1);
+    });
+    QTest::mouseClick(form->BitBtn(box == Box::Refusal ? 1 : 25), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text == Refusal, box == Box::Refusal);
+    QCOMPARE(boardInBox, expectedBoard);
+    QCOMPARE(movesInBox, expectedMoves);
+
+    // Nor does the press act once the box is gone.
+    QVERIFY(settle(control));
+    QCOMPARE(tileCodes(*form), expectedBoard);
+    QCOMPARE(nameOf(form->Label1), expectedMoves);
+    QCOMPARE(solved->taken(), draws);
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+void tst_access::pressUnderTheHelpPageDoesNothing()
+{
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(form->Panel51->isVisible());
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(form->BitBtn(18));
+    press(form->BitBtn(18));
+    // Nor can the reader give it the focus, from where Space would press it.
+    tile->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(settle(form->BitBtn(18)));
+    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+    QVERIFY(!form->BitBtn(18)->hasFocus());
+    // A tile keeps its place in the keyboard order, but Space on it does not press it either.
+    form->BitBtn(18)->setFocus();
+    QTest::keyClick(form->BitBtn(18), Qt::Key_Space);
+    QVERIFY(settle(form->BitBtn(18)));
+    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+
+    // With the board in view again the same press moves.
+    QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    press(form->BitBtn(18));
+    QTRY_COMPARE(Unit1::XTileNo, Position(18));
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
+}
+
+void tst_access::undoDuringTheCongratulationOnAnUndoLeavesOneX()
+{
+    const auto solved = replaceWithSolvedWindow(form);
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QCOMPARE(xTiles(*form), 1);
+    BoxAnswerer answerer([&](QMessageBox*) {
+        press(form->BitBtn50);
+        QVERIFY(settle(form->BitBtn50));
+    });
+    // The undo puts the green back on 24 and the X on the centre: the board is won.
+    press(form->BitBtn50);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QVERIFY(settle(form->BitBtn50));
+    QCOMPARE(tileCodes(*form), Solved.join(QString()));
+    QCOMPARE(xTiles(*form), 1);
+    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+void tst_access::pressReturnsBeforeItsBoxOpens_data()
+{
+    QTest::addColumn<Box>("box");
+    QTest::newRow("refusal") << Box::Refusal;
+    QTest::newRow("congratulation") << Box::Congratulation;
+}
+
+void tst_access::pressReturnsBeforeItsBoxOpens()
+{
+    QFETCH(Box, box);
+    const auto solved = replaceWithSolvedWindow(form);
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    BoxAnswerer answerer;
+    press(form->BitBtn(box == Box::Refusal ? 1 : 25));
+    // The reader has its answer while the box is still to come.
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(answerer.seen.isEmpty());
+    QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.first().text == Refusal, box == Box::Refusal);
+}
+
+void tst_access::tilesNameTheWonBoardWhileCongratulated()
+{
+    const auto solved = replaceWithSolvedWindow(form);
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QString centre, left;
+    BoxAnswerer answerer([&](QMessageBox*) {
+        centre = nameOf(form->BitBtn(25));
+        left = nameOf(form->BitBtn(24));
+    });
+    QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(centre, QStringLiteral("row 4, column 4: X tile on a black square"));
+    QCOMPARE(left, QStringLiteral("row 4, column 3: green tile on a green square"));
 }
 
 ZINDLETS_TEST_MAIN(tst_access)

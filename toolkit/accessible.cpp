@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace toolkit {
@@ -30,6 +32,31 @@ namespace {
         return found == given().cend() ? nullptr : found->cover.data();
     }
 
+    bool covered(const QWidget* widget)
+    {
+        const QWidget* cover = coverOf(widget);
+        return cover && cover->isVisible();
+    }
+
+    // A press takes the rules of a click: none on what cannot be seen, none while a window
+    // other than the widget's own is modal.
+    bool takesPress(const QWidget* widget)
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return widget->isEnabled() && widget->isVisible() && !covered(widget)
+            && (!modal || modal == widget->window());
+    }
+
+    void click(QWidget* widget)
+    {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->click();
+        else
+            // A clickable widget of ours that is no button declares clicked() as a signal
+            // and has no click() slot to call, so the signal is raised by its name.
+            QMetaObject::invokeMethod(widget, "clicked");
+    }
+
     class RoleAccessible : public QAccessibleWidget {
     public:
         RoleAccessible(QWidget* widget, QAccessible::Role role)
@@ -37,12 +64,29 @@ namespace {
         {
         }
 
+        QString text(QAccessible::Text t) const override
+        {
+            QString text = QAccessibleWidget::text(t);
+            // A button unnamed is called by its caption, as Qt's own button interface calls it.
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget());
+                button && t == QAccessible::Name && text.isEmpty()) {
+                text = button->text();
+                text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            }
+            return text;
+        }
+
         QAccessible::State state() const override
         {
             QAccessible::State state = QAccessibleWidget::state();
             // Under a visible cover a sighted player cannot see it: neither should a screen reader.
-            if (const QWidget* cover = coverOf(widget()); cover && cover->isVisible())
+            if (covered(widget()))
                 state.offscreen = true;
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget())) {
+                state.pressed = button->isDown();
+                state.checkable = button->isCheckable();
+                state.checked = button->isChecked();
+            }
             return state;
         }
 
@@ -56,14 +100,24 @@ namespace {
 
         void doAction(const QString& action) override
         {
-            if (action != pressAction() || !pressable())
+            if (action == setFocusAction() && covered(widget()))
+                return;
+            const bool press = action == pressAction() || action == toggleAction();
+            if (!press || !pressable()) {
                 QAccessibleWidget::doAction(action);
-            else if (auto* button = qobject_cast<QAbstractButton*>(widget()))
-                button->click();
-            else
-                // A clickable widget of ours that is no button declares clicked() as a signal
-                // and has no click() slot to call, so the signal is raised by its name.
-                QMetaObject::invokeMethod(widget(), "clicked");
+                return;
+            }
+            if (!takesPress(widget()))
+                return;
+            // The click runs once the screen reader has its answer: a box the click opens would
+            // hold the reader's call until it closed. The rules may have changed meanwhile.
+            QMetaObject::invokeMethod(
+                widget(),
+                [target = QPointer<QWidget>(widget())] {
+                    if (target && takesPress(target))
+                        click(target);
+                },
+                Qt::QueuedConnection);
         }
 
     private:

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Unit1;
@@ -74,6 +75,10 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    // Space presses the focused button; a tile under the help page takes no press.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space
+        && !Panel51->isHidden() && std::find(m_tiles.begin(), m_tiles.end(), watched) != m_tiles.end())
         return true;
     // The board's hint is not the help page's.
     if (event->type() == QEvent::ToolTip && watched == Panel51)

@@ -120,6 +120,9 @@ void TForm1::CreateControls()
         setTabOrder(order[i - 1], order[i]);
 
     NameControls();
+    // A screen reader's press on these takes a click's rules, as the tiles' does.
+    for (QWidget* button : { BitBtn50, BitBtn51, BitBtn52 })
+        toolkit::setAccessibleRole(button, QAccessible::Button);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
 }
