@@ -20,9 +20,6 @@ namespace {
     constexpr int ScoreTieBits = 20;
     constexpr std::uint32_t ScoreTieMask = (std::uint32_t { 1 } << ScoreTieBits) - 1;
 
-    // How many boards of a step the beam expands between two looks at its deadline.
-    constexpr std::uint32_t DeadlineEvery = 64;
-
     // Whether a lock on the cell would part its free neighbours from one another around it: the
     // walls it builds then make passages the tiles cannot pass each other in.
     bool pinches(int cell, Positions locked)

@@ -363,7 +363,7 @@ bool Placer::finish(const Deadline& deadline)
     seen.clear();
     seen.insert(m_state.hash);
     for (std::size_t head = 0; head < boards.size(); ++head) {
-        if (boards.size() > MostEndgameBoards || ((head & 1023) == 0 && deadline.passed()))
+        if (boards.size() > MostEndgameBoards || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
             return false;
         const State from = boards[head].state;
         for (int k = 0; k < t.neighbourCount[from.x]; ++k) {

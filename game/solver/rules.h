@@ -172,6 +172,10 @@ private:
     std::size_t m_used = 0;
 };
 
+// How many boards a search expands between two looks at its deadline: few enough that a search
+// ends within milliseconds of it, even with the proofs looked for on each.
+inline constexpr std::size_t DeadlineEvery = 16;
+
 // When a search must end: at a time, or on a stop requested.
 struct Deadline {
     std::chrono::steady_clock::time_point at;
