@@ -12,6 +12,10 @@ namespace {
     // check can try again.
     constexpr std::size_t MostExhausted = 500'000;
 
+    // The most boards a beam keeps track of: past them its table of boards would take tens of
+    // megabytes, and growing it would hold the search up past its deadline.
+    constexpr std::size_t MostSeen = std::size_t { 1 } << 19;
+
     // What a pinching lock counts for in the beam, in steps of distance.
     constexpr int PinchPenalty = 6;
 
@@ -141,6 +145,8 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
         }
         if (candidates.empty())
             return m_dropped || seen.size() > MostExhausted ? End::Cut : End::Exhausted;
+        if (seen.size() > MostSeen)
+            return End::Cut;
         m_dropped = m_dropped || candidates.size() > static_cast<std::size_t>(width);
         const auto kept = std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(width));
         std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept) - 1,

@@ -25,6 +25,8 @@ namespace {
     // The stretches of a plan that the beam straightens, in moves; each begins half its length
     // after the one before. Longer ones are seldom straightened.
     constexpr std::size_t StretchLengths[] = { 40, 60 };
+    // How long before its time a search stops: more than its last piece of work takes.
+    constexpr std::chrono::milliseconds ReturnMargin { 50 };
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 400 };
 
@@ -210,7 +212,9 @@ Answer solve(const Board& board, const Limits& limits)
         return noSolution(d);
     if (limits.time <= std::chrono::milliseconds::zero())
         return {};
-    const Deadline deadline { std::chrono::steady_clock::now() + limits.time, limits.stop };
+    // The searches stop a little early, so that the answer is back within the time allowed.
+    const auto searchFor = std::max(limits.time - ReturnMargin, limits.time / 2);
+    const Deadline deadline { std::chrono::steady_clock::now() + searchFor, limits.stop };
     Answer answer = tested == 0 && root.locked == 0 ? solveFree(board, root, squares, limits, deadline)
                                                     : solveLocked(board, root, squares, limits, deadline);
     // Whoever stopped the search no longer wants its answer.
