@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -84,18 +85,27 @@ void Hint::start(const solver::Board& board)
     m_searched = board;
     const int search = ++m_search;
     const Search run = searchForTesting() ? searchForTesting() : Search(&solver::solve);
-    m_worker = std::jthread([this, board, search, run](std::stop_token stop) {
-        solver::Limits limits;
-        limits.stop = std::move(stop);
-        solver::Answer answer = run(board, limits);
-        {
-            const std::lock_guard lock(m_mailboxLock);
-            m_mailbox.emplace(search, std::move(answer));
-        }
-        // Posted even when stopped: only the window's thread knows whether the answer is still
-        // wanted, since a stop and an answer may cross.
-        emit answerPosted(QPrivateSignal());
-    });
+    try {
+        m_worker = std::jthread([this, board, search, run](std::stop_token stop) {
+            solver::Limits limits;
+            limits.stop = std::move(stop);
+            solver::Answer answer = run(board, limits);
+            {
+                const std::lock_guard lock(m_mailboxLock);
+                m_mailbox.emplace(search, std::move(answer));
+            }
+            // Posted even when stopped: only the window's thread knows whether the answer is still
+            // wanted, since a stop and an answer may cross.
+            emit answerPosted(QPrivateSignal());
+        });
+    } catch (const std::system_error&) {
+        // No thread to search on, under a limit of memory or of threads: no hint from this board,
+        // said as for a search that found none, and the game goes on.
+        m_searched.reset();
+        m_said = board;
+        emit noWayFound();
+        return;
+    }
     emit busyChanged(true);
 }
 

@@ -13,8 +13,21 @@
 #include "ui/form1.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+
 #include <QRadioButton>
+#include <pthread.h>
+#include <sys/resource.h>
+
+// gcc says so by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZINDLETS_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZINDLETS_SANITIZED
+#endif
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -120,6 +133,8 @@ class tst_hint : public QObject {
 private slots:
     void init();
     void cleanup();
+    // First: a thread that a search ran on earlier leaves its stack for the next to take.
+    void noThreadForTheSearch();
     void hintShowsTheSolversNextMove();
     void leavingThePlanMakesANewOne();
     void spacePlaysTheHint();
@@ -388,6 +403,46 @@ void tst_hint::closingMidSearchReturnsAtOnce()
 
 // When the search ends with neither a solution nor a proof, a box says so plainly, placed as the move
 // rule's, once for the board; another board is asked afresh.
+// Under a limit of memory that leaves no room for the worker's stack, the hint says that it found
+// no way, and the game goes on: once the limit is lifted, the next board gets its hint.
+void tst_hint::noThreadForTheSearch()
+{
+#ifdef ZINDLETS_SANITIZED
+    QSKIP("the sanitizers map memory of their own as they go");
+#endif
+    pthread_attr_t attributes;
+    std::size_t stack = 0;
+    QCOMPARE(pthread_getattr_default_np(&attributes), 0);
+    QCOMPARE(pthread_attr_getstacksize(&attributes, &stack), 0);
+    pthread_attr_destroy(&attributes);
+    QFile status(QStringLiteral("/proc/self/status"));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QString vmSize = QString::fromLatin1(status.readAll())
+                               .section(QStringLiteral("VmSize:"), 1)
+                               .section(QLatin1Char('k'), 0, 0);
+    const rlim_t mapped = vmSize.trimmed().toULongLong() * 1024;
+    QVERIFY(mapped > 0);
+    rlimit before {};
+    QCOMPARE(getrlimit(RLIMIT_AS, &before), 0);
+    // Room for the box, not for a thread's stack.
+    const rlimit tight { mapped + stack / 2, before.rlim_max };
+    auto lift = [&before] { setrlimit(RLIMIT_AS, &before); };
+    BoxAnswerer answerer([&lift](QMessageBox*) { lift(); });
+    const QString board = untouched(*form);
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    hint(*form);
+    lift();
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, NoWayFound);
+    QCOMPARE(untouched(*form), board);
+    QVERIFY(!form->HintPending());
+    QApplication::setActiveWindow(form.get());
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    hint(*form);
+    QTRY_VERIFY(outlinedTile(*form) != 0);
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
 void tst_hint::noWayFoundIsSaidOnce()
 {
     // No time for a search: only what needs none is answered.
