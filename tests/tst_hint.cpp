@@ -62,6 +62,25 @@ Qt::CursorShape boardPointer(const TForm1& form)
 
 const QString NoWayFound = QStringLiteral("The hint found no way on from here.");
 
+// With the refusal box seen first, Ctrl+H opens a box of the text in the refusal's place, without an
+// icon and with the search over; asked again of the same board, it opens nothing and changes nothing.
+void saidOnceInTheRefusalsPlace(TForm1& form, const BoxAnswerer& answerer, const QString& text)
+{
+    QApplication::setActiveWindow(&form);
+    const QString before = untouched(form);
+    hint(form);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text, text);
+    QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
+    QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
+    QVERIFY(!form.HintPending());
+    QApplication::setActiveWindow(&form);
+    hint(form);
+    QVERIFY(!form.HintPending());
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(outlinedTile(form), Position(0));
+    QCOMPARE(untouched(form), before);
+}
 } // namespace
 
 // Stands in for the solver on the hint's worker: each search waits there until the test lets it go
@@ -462,21 +481,10 @@ void tst_hint::noWayFoundIsSaidOnce()
     QTest::mouseClick(form->BitBtn(20), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, Refusal);
-    QApplication::setActiveWindow(form.get());
-    const QString before = untouched(*form);
-    hint(*form);
-    QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen[1].text, NoWayFound);
-    QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
-    QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
-    QVERIFY(!form->HintPending());
+    saidOnceInTheRefusalsPlace(*form, answerer, NoWayFound);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
-    QApplication::setActiveWindow(form.get());
-    hint(*form);
-    QVERIFY(!form->HintPending());
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(outlinedTile(*form), Position(0));
-    QCOMPARE(untouched(*form), before);
 
     QTest::mouseClick(form->BitBtn(48), Qt::LeftButton);
     hint(*form);
@@ -521,20 +529,7 @@ void tst_hint::noSolutionFitsTheBoard()
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, Refusal);
-    QApplication::setActiveWindow(form.get());
-    const QString before = untouched(*form);
-    hint(*form);
-    QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen[1].text, text);
-    QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
-    QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
-    QVERIFY(!form->HintPending());
-    QApplication::setActiveWindow(form.get());
-    hint(*form);
-    QVERIFY(!form->HintPending());
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(outlinedTile(*form), Position(0));
-    QCOMPARE(untouched(*form), before);
+    saidOnceInTheRefusalsPlace(*form, answerer, text);
 }
 
 void tst_hint::hintOnTheHelpPageDoesNothing()
