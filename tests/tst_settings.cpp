@@ -8,7 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <optional>
@@ -62,6 +65,12 @@ private slots:
     void readsItsFile();
     void neverClobbersTheFile_data();
     void neverClobbersTheFile();
+    void keepsWhatChangedSinceItWasRead_data();
+    void keepsWhatChangedSinceItWasRead();
+    void writesOnlyWhatChanges();
+    void namesWhyItCannotWrite();
+    void findsTheUsersFile_data();
+    void findsTheUsersFile();
 };
 
 void tst_settings::readsItsFile_data()
@@ -83,6 +92,8 @@ void tst_settings::readsItsFile_data()
     QTest::newRow("not a truth value")
         << QByteArray("[General]\nsymbols=banana\n") << false << false
         << "symbols is not true or false; the default applies until the next change replaces it";
+    QTest::newRow("a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[General]\nsymbols=true\n") << false << true << QString();
     QTest::newRow("too large") << QByteArray("[General]\n") + QByteArray(70000, ';') << true << true
                                << "it is not a settings file; it is set aside as %1, and the defaults apply";
 }
@@ -237,6 +248,145 @@ void tst_settings::neverClobbersTheFile()
     // Nothing is left beside them: a write goes to a new file, renamed over the old.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         (QStringList { QStringLiteral("zindlets.conf"), QStringLiteral("zindlets.conf.broken") }));
+}
+
+void tst_settings::keepsWhatChangedSinceItWasRead_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the file when the game starts
+    QTest::addColumn<QByteArray>("meanwhile"); // the file when the game writes; empty: removed
+    QTest::addColumn<QString>("warning"); // what follows "settings in <path>: ", or none
+    QTest::addColumn<QByteArray>("after"); // the file after setting symbols to true
+
+    const QByteArray off("[General]\nsymbols=false\n");
+    QTest::newRow("a line added by hand") << off << QByteArray("[General]\nsymbols=false\nmine=1\n")
+                                          << QString() << QByteArray("[General]\nsymbols=true\nmine=1\n");
+    QTest::newRow("another session's line")
+        << QByteArray() << QByteArray("[General]\nlanguage=fr\n") << QString()
+        << QByteArray("[General]\nsymbols=true\nlanguage=fr\n");
+    QTest::newRow("removed") << off << QByteArray() << QString() << QByteArray("[General]\nsymbols=true\n");
+    const QString untouched = QStringLiteral("; the choice holds until the game ends");
+    QTest::newRow("no longer a settings file")
+        << off << QByteArray("[General\nsymbols=false\n")
+        << "it is no longer a settings file, and is left as it is" + untouched
+        << QByteArray("[General\nsymbols=false\n");
+    // The largest file the game reads, with no room for one more line.
+    const QByteArray full = "[General]\n" + QByteArray(64 * 1024 - 11, ';') + '\n';
+    QTest::newRow("no room left") << off << full
+                                  << "it would grow past 64 KiB, more than the game reads" + untouched
+                                  << full;
+    QTest::newRow("a byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBF[General]\nsymbols=false\n")
+        << QByteArray("\xEF\xBB\xBF[General]\nsymbols=false\n") << QString()
+        << QByteArray("\xEF\xBB\xBF[General]\nsymbols=true\n");
+    QTest::newRow("a heading after a byte-order mark")
+        << QByteArray() << QByteArray("\xEF\xBB\xBF; mine\n") << QString()
+        << QByteArray("\xEF\xBB\xBF[General]\nsymbols=true\n; mine\n");
+}
+
+void tst_settings::keepsWhatChangedSinceItWasRead()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QString, warning);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    if (!before.isEmpty())
+        QVERIFY(writeFile(path, before));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    toolkit::Settings settings(path);
+    QCOMPARE(settings.boolValue(Symbols, true), before.isEmpty());
+    if (meanwhile.isEmpty())
+        QVERIFY(!QFile::exists(path) || QFile::remove(path));
+    else
+        QVERIFY(writeFile(path, meanwhile));
+    QCOMPARE(settings.setBoolValue(Symbols, true), warning.isEmpty());
+    QCOMPARE(contents(path), after);
+    // What it wrote, it reads back.
+    if (warning.isEmpty())
+        QCOMPARE(toolkit::Settings(path).boolValue(Symbols, false), true);
+}
+
+void tst_settings::writesOnlyWhatChanges()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    QVERIFY(writeFile(path, "[General]\nsymbols=true\n"));
+    const auto fileId = [&path] {
+        struct stat status { };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t first = fileId();
+    QVERIFY(first != 0);
+    toolkit::Settings settings(path);
+    // Every write renames a new file over the old, so the same file means no write.
+    QVERIFY(settings.setBoolValue(Symbols, true));
+    QCOMPARE(fileId(), first);
+    QVERIFY(settings.setBoolValue(Symbols, false));
+    QVERIFY(fileId() != first);
+    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=false\n"));
+}
+
+void tst_settings::namesWhyItCannotWrite()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("zindlets")), "a file where the folder goes"));
+    const QString inFile = dir.filePath(QStringLiteral("zindlets/zindlets.conf"));
+    const QString inProc = QStringLiteral("/proc/zindlets/zindlets.conf");
+    for (const QString& path : { inFile, inProc }) {
+        const QString folder = QFileInfo(path).path();
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QLatin1Char('^')
+                + QRegularExpression::escape(QStringLiteral(
+                    "zindlets: settings in %1: it cannot be written (the folder %2 cannot be made: ")
+                                                 .arg(path, folder))
+                + QStringLiteral("[A-Z][a-z ]+\\); the choice holds until the game ends$")));
+        toolkit::Settings settings(path);
+        QVERIFY(!settings.setBoolValue(Symbols, true));
+    }
+}
+
+void tst_settings::findsTheUsersFile_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // XDG_CONFIG_HOME; unset when null
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("expected"); // "~" stands for the account's home folder
+
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf/") << QByteArray("/h")
+                                     << "/x/conf/zindlets/zindlets.conf";
+    QTest::newRow("unset") << QByteArray() << QByteArray("/h") << "/h/.config/zindlets/zindlets.conf";
+    QTest::newRow("empty") << QByteArray("") << QByteArray("/h") << "/h/.config/zindlets/zindlets.conf";
+    QTest::newRow("a relative one is ignored")
+        << QByteArray("conf") << QByteArray("/h") << "/h/.config/zindlets/zindlets.conf";
+    QTest::newRow("an empty HOME") << QByteArray() << QByteArray("") << "~/.config/zindlets/zindlets.conf";
+    QTest::newRow("a relative HOME") << QByteArray() << QByteArray("h") << "~/.config/zindlets/zindlets.conf";
+}
+
+void tst_settings::findsTheUsersFile()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, expected);
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    qputenv("HOME", home);
+    const QString found = toolkit::Settings::userPath();
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", oldHome);
+    const passwd* account = ::getpwuid(::geteuid());
+    QVERIFY(account);
+    QCOMPARE(found, QString(expected).replace(QLatin1Char('~'), QFile::decodeName(account->pw_dir)));
 }
 
 ZINDLETS_TEST_MAIN(tst_settings)

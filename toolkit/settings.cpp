@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
-#include <QStandardPaths>
 
-#include <cstdio>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -21,6 +25,13 @@ namespace {
     constexpr qint64 MostBytes = 64 * 1024;
 
     const QByteArray General = QByteArrayLiteral("General");
+    // Editors may begin a UTF-8 file with its byte-order mark; it is kept, and read past.
+    constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+    qsizetype textStart(const QByteArray& text)
+    {
+        return text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    }
 
     // One line of the file: where it starts, and where its text ends before "\r\n" or "\n".
     struct Line {
@@ -32,7 +43,7 @@ namespace {
     QList<Line> linesOf(const QByteArray& text)
     {
         QList<Line> lines;
-        qsizetype start = 0;
+        qsizetype start = textStart(text);
         while (start < text.size()) {
             qsizetype newline = text.indexOf('\n', start);
             const qsizetype next = newline < 0 ? text.size() : newline + 1;
@@ -123,7 +134,7 @@ namespace {
             const bool ended = found.heading > 0 && text[found.heading - 1] == '\n';
             return text.insert(found.heading, (ended ? QByteArray() : eol) + entry + eol);
         }
-        return text.prepend('[' + General + ']' + eol + entry + eol);
+        return text.insert(textStart(text), '[' + General + ']' + eol + entry + eol);
     }
 
     // The player's own and marked for writing: the mode's bits count, even for a user who may
@@ -133,40 +144,85 @@ namespace {
         return info.ownerId() == ::geteuid() && info.permission(QFileDevice::WriteOwner);
     }
 
+    // Makes the folder and those above it, as mkdir -p; the reason when one cannot be made.
+    std::optional<QString> makeFolder(const QString& path)
+    {
+        const QString clean = QDir::cleanPath(path);
+        for (qsizetype slash = clean.indexOf(QLatin1Char('/'), 1);;
+             slash = clean.indexOf(QLatin1Char('/'), slash + 1)) {
+            const QString folder = slash < 0 ? clean : clean.left(slash);
+            if (!QFileInfo(folder).isDir() && ::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) {
+                const int error = errno;
+                // EEXIST with no folder there: a file stands in its place, and that is the reason.
+                if (error != EEXIST || !QFileInfo(folder).isDir())
+                    return QStringLiteral("the folder %1 cannot be made: %2")
+                        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+            }
+            if (slash < 0)
+                break;
+        }
+        return std::nullopt;
+    }
+
+    // The user's home folder: HOME if it names one, else the account's own.
+    QString homeFolder()
+    {
+        const QString home = qEnvironmentVariable("HOME");
+        if (QDir::isAbsolutePath(home))
+            return home;
+        const passwd* account = ::getpwuid(::geteuid());
+        const QString own = account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QString();
+        return QDir::isAbsolutePath(own) ? own : QString();
+    }
+
 } // namespace
 
 Settings::Settings(QString path)
     : m_path(std::move(path))
 {
-    read();
+    if (m_path.isEmpty()) {
+        refuse(QStringLiteral("no folder is known for them (neither XDG_CONFIG_HOME nor HOME names one)"));
+        return;
+    }
+    QByteArray text;
+    switch (load(text)) {
+    case Standing::Nothing:
+        break;
+    case Standing::Text:
+        m_text = std::move(text);
+        break;
+    case Standing::Link:
+        refuse(QStringLiteral("it is a symbolic link, which the game neither follows nor replaces"));
+        break;
+    case Standing::NotAFile:
+        refuse(QStringLiteral("it is not a regular file"));
+        break;
+    case Standing::Unreadable:
+        setAside(QStringLiteral("it cannot be read (%1)").arg(QString::fromUtf8(text)));
+        break;
+    case Standing::NotSettings:
+        setAside(QStringLiteral("it is not a settings file"));
+        break;
+    }
 }
 
-void Settings::read()
+Settings::Standing Settings::load(QByteArray& text) const
 {
     const QFileInfo info(m_path);
-    if (info.isSymLink()) {
-        refuse(QStringLiteral("it is a symbolic link, which the game neither follows nor replaces"));
-        return;
-    }
+    if (info.isSymLink())
+        return Standing::Link;
     if (!info.exists())
-        return;
-    if (!info.isFile()) {
-        refuse(QStringLiteral("it is not a regular file"));
-        return;
-    }
+        return Standing::Nothing;
+    if (!info.isFile())
+        return Standing::NotAFile;
     QFile file(m_path);
-    QByteArray text;
     if (file.open(QIODevice::ReadOnly))
         text = file.read(MostBytes + 1);
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        setAside(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-        return;
+        text = file.errorString().toUtf8();
+        return Standing::Unreadable;
     }
-    if (text.size() > MostBytes || !isSettingsText(text)) {
-        setAside(QStringLiteral("it is not a settings file"));
-        return;
-    }
-    m_text = std::move(text);
+    return text.size() <= MostBytes && isSettingsText(text) ? Standing::Text : Standing::NotSettings;
 }
 
 void Settings::setAside(const QString& what)
@@ -217,32 +273,67 @@ bool Settings::setBoolValue(const QString& key, bool value)
         warn(QStringLiteral("it cannot be written"), QStringLiteral("changes will not be kept"));
         return false;
     }
-    const QByteArray text = withValue(m_text, key.toUtf8(), value ? "true" : "false");
+    // Read afresh, so that what was added by hand or by another session while the game ran stays:
+    // only the game's own line changes.
+    QByteArray current;
+    switch (load(current)) {
+    case Standing::Nothing:
+        current.clear();
+        break;
+    case Standing::Text:
+        break;
+    case Standing::Unreadable:
+        return keepOnlyInMemory(
+            QStringLiteral("it cannot be read again (%1)").arg(QString::fromUtf8(current)));
+    default:
+        return keepOnlyInMemory(QStringLiteral("it is no longer a settings file, and is left as it is"));
+    }
+    const QByteArray text = withValue(current, key.toUtf8(), value ? "true" : "false");
+    m_text = current;
+    if (text == current)
+        return true;
+    // A file the next start would refuse is never written.
+    if (text.size() > MostBytes)
+        return keepOnlyInMemory(
+            QStringLiteral("it would grow past %1 KiB, more than the game reads").arg(MostBytes / 1024));
     QSaveFile file(m_path);
     // Unbuffered: Qt 6.4 commits a file whose buffered bytes failed to reach the disk. A short
     // write is tried again, so that the second one gives the reason.
-    bool saved
-        = QDir().mkpath(info.absolutePath()) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const std::optional<QString> noFolder = makeFolder(info.absolutePath());
+    if (noFolder)
+        return keepOnlyInMemory(QStringLiteral("it cannot be written (%1)").arg(*noFolder));
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     for (qsizetype done = 0; saved && done < text.size();) {
         const qint64 written = file.write(text.constData() + done, text.size() - done);
         saved = written > 0;
         done += written;
     }
     saved = saved && file.commit();
-    if (!saved) {
-        warn(QStringLiteral("it cannot be written (%1)").arg(file.errorString()),
-            QStringLiteral("the choice holds until the game ends"));
-        return false;
-    }
+    if (!saved)
+        return keepOnlyInMemory(QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
     m_text = text;
     return true;
 }
 
+bool Settings::keepOnlyInMemory(const QString& what)
+{
+    warn(what, QStringLiteral("the choice holds until the game ends"));
+    return false;
+}
+
 QString Settings::userPath()
 {
+    // As the XDG base-directory rules say: a relative XDG_CONFIG_HOME is ignored.
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(base)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return {};
+        base = home + QStringLiteral("/.config");
+    }
     const QString name = QCoreApplication::applicationName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name
-        + QLatin1Char('/') + name + QStringLiteral(".conf");
+    return QDir::cleanPath(base) + QLatin1Char('/') + name + QLatin1Char('/') + name
+        + QStringLiteral(".conf");
 }
 
 void Settings::warn(const QString& what, const QString& instead)
@@ -252,8 +343,9 @@ void Settings::warn(const QString& what, const QString& instead)
     if (m_warnings.contains(warning))
         return;
     m_warnings.append(warning);
-    qWarning("%s: settings in %s: %s; %s", qPrintable(QCoreApplication::applicationName()),
-        qPrintable(m_path), qPrintable(what), qPrintable(instead));
+    const QString where = m_path.isEmpty() ? QString() : QStringLiteral(" in ") + m_path;
+    qWarning("%s: settings%s: %s; %s", qPrintable(QCoreApplication::applicationName()), qPrintable(where),
+        qPrintable(what), qPrintable(instead));
 }
 
 } // namespace toolkit

@@ -24,21 +24,28 @@ public:
 
     // The key's value; fallback when it is missing or neither "true" nor "false".
     bool boolValue(const QString& key, bool fallback);
-    // Writes the value at once; false, with the warning, when it cannot be kept.
+    // Writes the value at once into the file as it stands now, unless it holds that value already;
+    // false, with the warning, when it cannot be kept.
     bool setBoolValue(const QString& key, bool value);
 
-    // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf.
+    // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf,
+    // with ~/.config when XDG_CONFIG_HOME is unset or relative; empty when no home folder is known.
     static QString userPath();
 
 private:
-    void read();
+    // What stands at the path: nothing, a settings file's text, or why there is none to use (for
+    // Unreadable, text is the reason).
+    enum class Standing { Nothing, Text, Link, NotAFile, Unreadable, NotSettings };
+    Standing load(QByteArray& text) const;
     void setAside(const QString& what);
     // Reads nothing more and writes nothing, and says so.
     void refuse(const QString& what);
+    // Warns that the choice is not kept on disk this time; false.
+    bool keepOnlyInMemory(const QString& what);
     void warn(const QString& what, const QString& instead);
 
     QString m_path;
-    QByteArray m_text; // the file as read or last written
+    QByteArray m_text; // the file as last read or written
     bool m_writable = true; // false: changes are not kept, and the player has been told
     QStringList m_warnings; // said already, each once a run
 };
