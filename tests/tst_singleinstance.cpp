@@ -4,7 +4,11 @@
 #include "toolkit/singleinstance.h"
 
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <optional>
 
 using toolkit::SingleInstance;
 
@@ -44,6 +48,8 @@ private slots:
     void secondCopyPassesItsActionOn();
     void aCopyThatEndsFreesTheName();
     void aNameThatAnswersNothingIsNoGame();
+    void aNameThatNeverAnswersHoldsUpNoStart_data();
+    void aNameThatNeverAnswersHoldsUpNoStart();
     void withNoBusEveryCopyRunsAlone();
 };
 
@@ -106,6 +112,40 @@ void tst_singleinstance::aNameThatAnswersNothingIsNoGame()
         squatter.bus.interface()->registerService(Id).value(), QDBusConnectionInterface::ServiceRegistered);
     SingleInstance game(Id);
     QVERIFY(!game.isSecondary());
+}
+
+void tst_singleinstance::aNameThatNeverAnswersHoldsUpNoStart_data()
+{
+    QTest::addColumn<bool>("withAction");
+    QTest::newRow("asked to come forward") << false;
+    QTest::newRow("given an action") << true;
+}
+
+void tst_singleinstance::aNameThatNeverAnswersHoldsUpNoStart()
+{
+    QFETCH(bool, withAction);
+    // A stuck program holds the name: calls to it wait for a thread that never runs.
+    QThread neverRuns;
+    QObject stuck;
+    stuck.moveToThread(&neverRuns);
+    OtherCopy squatter(QStringLiteral("stuck"));
+    QVERIFY(
+        squatter.bus.registerObject(SingleInstance::objectPath(Id), &stuck, QDBusConnection::ExportAllSlots));
+    QCOMPARE(
+        squatter.bus.interface()->registerService(Id).value(), QDBusConnectionInterface::ServiceRegistered);
+    std::optional<SingleInstance::Action> action;
+    if (withAction)
+        action = SingleInstance::Action { QStringLiteral("symbols"), true };
+
+    QTest::ignoreMessage(QtWarningMsg,
+        "zindlets: the running copy did not answer within 2 s; this one runs on its own");
+    QElapsedTimer waited;
+    waited.start();
+    SingleInstance game(Id, action);
+    QVERIFY(!game.isSecondary());
+    // Two seconds, with room for a loaded machine; never a wait per call.
+    QVERIFY2(waited.elapsed() < 3500, qPrintable(QStringLiteral("waited %1 ms").arg(waited.elapsed())));
+    squatter.bus.unregisterObject(SingleInstance::objectPath(Id));
 }
 
 void tst_singleinstance::withNoBusEveryCopyRunsAlone()

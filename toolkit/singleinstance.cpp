@@ -1,19 +1,24 @@
 #include "toolkit/singleinstance.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace toolkit {
 
 namespace {
     constexpr const char* interfaceName = "org.freedesktop.Application";
-    // A running copy answers at once; one that does not is taken to be stuck.
-    constexpr int answerMs = 5000;
+    // A running copy answers at once; one that has not within this time is taken to be stuck,
+    // and this copy runs on its own.
+    constexpr int answerMs = 2000;
 
     // What the running copy answers on the bus.
     class ApplicationAdaptor : public QDBusAbstractAdaptor {
@@ -58,12 +63,20 @@ SingleInstance::SingleInstance(
     // A copy that ends between our two questions frees the name: ask again once. The calls wait
     // in an event loop of their own, since the copy that answers may be another of this
     // process's connections.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const QDeadlineTimer deadline(answerMs);
+    for (int attempt = 0; attempt < 2 && !deadline.hasExpired(); ++attempt) {
         if ((m_owner = own()))
             return;
-        if (askRunning(action)) {
+        switch (askRunning(action, deadline)) {
+        case Answer::Came:
             m_secondary = true;
             return;
+        case Answer::None:
+            qWarning("%s: the running copy did not answer within %d s; this one runs on its own",
+                qPrintable(QCoreApplication::applicationName()), answerMs / 1000);
+            return;
+        case Answer::Refused:
+            break;
         }
     }
 }
@@ -89,21 +102,30 @@ bool SingleInstance::own()
     return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
 }
 
-bool SingleInstance::askRunning(const std::optional<Action>& action)
+SingleInstance::Answer SingleInstance::askRunning(
+    const std::optional<Action>& action, const QDeadlineTimer& deadline)
 {
+    const auto ask = [&](const QDBusMessage& call) {
+        const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+        const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, left);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return Answer::Came;
+        const QDBusError::ErrorType error = QDBusError(reply).type();
+        return error == QDBusError::NoReply || error == QDBusError::Timeout ? Answer::None : Answer::Refused;
+    };
     const QVariantMap platformData;
     if (action) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             m_id, objectPath(m_id), QLatin1String(interfaceName), QStringLiteral("ActivateAction"));
         call << action->name << QVariantList { QVariant::fromValue(QDBusVariant(action->parameter)) }
              << platformData;
-        if (m_bus.call(call, QDBus::BlockWithGui, answerMs).type() != QDBusMessage::ReplyMessage)
-            return false;
+        if (const Answer answer = ask(call); answer != Answer::Came)
+            return answer;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
         m_id, objectPath(m_id), QLatin1String(interfaceName), QStringLiteral("Activate"));
     call << platformData;
-    return m_bus.call(call, QDBus::BlockWithGui, answerMs).type() == QDBusMessage::ReplyMessage;
+    return ask(call);
 }
 
 void raiseWindows()

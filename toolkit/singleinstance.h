@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QDeadlineTimer;
+
 namespace toolkit {
 
 // One running copy of a program per desktop session, kept on the session bus as GApplication and
@@ -15,7 +17,8 @@ namespace toolkit {
 // org.freedesktop.Application at the id's path; a later copy calls Activate there (after
 // ActivateAction, when it was started with an action) and should then end. The bus frees the name
 // when a copy ends or is killed, so nothing is left behind. With no session bus every copy runs on
-// its own, and says nothing of it.
+// its own, and says nothing of it; when the owner of the name gives no answer within 2 s, this
+// copy says so on stderr and runs on its own.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +46,10 @@ signals:
     void actionRequested(const QString& name, const QVariant& parameter);
 
 private:
+    // What the copy that owns the name said: yes, no (not a copy of this program), or nothing in time.
+    enum class Answer { Came, Refused, None };
     bool own();
-    bool askRunning(const std::optional<Action>& action);
+    Answer askRunning(const std::optional<Action>& action, const QDeadlineTimer& deadline);
 
     QString m_id;
     QDBusConnection m_bus;
