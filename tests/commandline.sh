@@ -34,6 +34,12 @@ run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work"
 run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_RUNTIME_DIR="$work" "$game"
 [ "$rc" -eq 1 ] && [ "$err" = "zindlets: cannot open a display: could not connect to display :97" ] \
     || fail "unreachable display: status $rc, said: $err"
+# Too few open files allowed: one line that says so, where GLib would abort.
+for limit in 5 6 8; do
+    run bash -c "ulimit -n $limit && exec \"\$0\"" "$game"
+    [ "$rc" -eq 1 ] && grep -qx "zindlets: cannot start: too few files may be open at once (ulimit -n is $limit; it needs 1[0-9])" <<<"$err" \
+        || fail "ulimit -n $limit: status $rc, said: $err"
+done
 
 # One game per session bus. The game owns its name on the bus once it listens.
 id=org.zindlets.Zindlets

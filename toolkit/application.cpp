@@ -7,10 +7,16 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -19,6 +25,32 @@ namespace {
         QtMsgType type;
         QString text;
     };
+
+    // Files a Qt program on the desktop keeps open beyond those it inherits: about seven while it
+    // runs (display, buses, event wake-ups) and a few more at a time while it loads fonts and
+    // plugins, writes a file or starts a helper program.
+    constexpr int FilesNeeded = 13;
+
+    // How many of FilesNeeded more files the limit on open files refuses. With too few, GLib
+    // aborts at its first event loop instead of saying why.
+    int filesShort()
+    {
+        std::vector<int> opened;
+        int refused = 0;
+        while (opened.size() + refused < FilesNeeded) {
+            // O_PATH: the root folder opens whatever the rights and the chroot.
+            const int fd = ::open("/", O_PATH | O_CLOEXEC);
+            if (fd >= 0)
+                opened.push_back(fd);
+            else if (errno == EMFILE)
+                ++refused;
+            else
+                break;
+        }
+        for (int fd : opened)
+            ::close(fd);
+        return refused;
+    }
 
     QtMessageHandler previousHandler = nullptr;
     QList<HeldMessage>* held = nullptr;
@@ -103,6 +135,15 @@ int& Application::watchStart(int& argc, char** argv, const char* name)
     if (programName.isEmpty())
         programName = QString::fromUtf8(name);
     styleNamed = namesStyle(argc, argv);
+    if (const int missing = filesShort()) {
+        rlimit files {};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        std::fprintf(stderr,
+            "%s: cannot start: too few files may be open at once (ulimit -n is %llu; it needs %llu)\n",
+            qPrintable(programName), static_cast<unsigned long long>(files.rlim_cur),
+            static_cast<unsigned long long>(files.rlim_cur + missing));
+        std::_Exit(1);
+    }
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdMessage);
     return argc;
