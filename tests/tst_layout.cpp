@@ -315,6 +315,8 @@ void tst_layout::linkFailureShowsOneErrorBox()
         QCOMPARE(answerer.seen[0].shownText, QStringLiteral("Can't open link."));
         QCOMPARE(answerer.seen[0].title, QStringLiteral("zindlets"));
         QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
+        // The game's box, not a window with a taskbar entry of its own.
+        QCOMPARE(answerer.seen[0].owner, &form);
     }
     toolkit::setOpener({});
     QCOMPARE(form.BitBtn(1)->text() + form.Label1->text(), tilesBefore);

@@ -213,10 +213,12 @@ QPalette lightPalette(const QStyle& style)
     return light;
 }
 
-void showErrorBox(const QString& message)
+void showErrorBox(const QString& message, QWidget* owner)
 {
+    if (!owner)
+        owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message + QLatin1Char('.'),
-        QMessageBox::Ok);
+        QMessageBox::Ok, owner ? owner->window() : nullptr);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

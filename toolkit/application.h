@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include <stdexcept>
+#include <type_traits>
 
 class QStyle;
 
@@ -45,8 +46,9 @@ private:
 QPalette lightPalette(const QStyle& style);
 
 // The standard error box: the message with a full stop added, an error icon, one OK button,
-// and the application's name as its title.
-void showErrorBox(const QString& message);
+// and the application's name as its title. It belongs to owner's window, as a box of the
+// program's and not a window with a taskbar entry of its own; with no owner, to the active window.
+void showErrorBox(const QString& message, QWidget* owner = nullptr);
 
 // Connects an event handler of a form, Handler(Sender), to a control's signal. An Error that
 // the handler raises is reported in the standard error box, as the event loop reports it;
@@ -58,7 +60,10 @@ void connectHandler(Control* control, Signal signal, Form* form, void (Form::*ha
         try {
             (form->*handler)(control);
         } catch (const Error& error) {
-            showErrorBox(QString::fromUtf8(error.what()));
+            QWidget* owner = nullptr;
+            if constexpr (std::is_base_of_v<QWidget, Form>)
+                owner = form;
+            showErrorBox(QString::fromUtf8(error.what()), owner);
         }
     });
 }

@@ -21,5 +21,5 @@ void TForm1::FillHelpViewer()
     RichEdit1->clear();
     toolkit::RtfError error;
     if (!toolkit::loadRtf(*RichEdit1, stream, &error))
-        toolkit::showErrorBox(tr("The help text could not be read: %1").arg(error.message));
+        toolkit::showErrorBox(tr("The help text could not be read: %1").arg(error.message), this);
 }

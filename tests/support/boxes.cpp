@@ -26,6 +26,7 @@ void BoxAnswerer::poll()
     s.shownText = box->text();
     s.title = box->windowTitle();
     s.place = box->frameGeometry().topLeft();
+    s.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
     s.icon = box->icon();
     for (QAbstractButton* b : box->buttons())
         s.buttons << box->standardButton(b);

@@ -19,6 +19,7 @@ struct SeenBox {
     QString shownText; // as the box shows it
     QString title;
     QPoint place; // top-left corner of the box's frame on screen
+    const QWidget* owner = nullptr; // the window the box stands for, none for a box of its own
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
 };
