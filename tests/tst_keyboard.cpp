@@ -28,6 +28,8 @@ private slots:
     void difficultyGroupKeepsItsArrows();
     void helpViewTakesNoMoves();
     void spaceOnAFocusedTilePlaysIt();
+    void theFocusedTileStandsOut_data();
+    void theFocusedTileStandsOut();
     void keyboardAlonePlaysAGameThrough();
     void linkOpensFromTheKeyboard();
     void shortcutsClickTheirControls_data();
@@ -157,6 +159,53 @@ void tst_keyboard::spaceOnAFocusedTilePlaysIt()
     key(Qt::Key_Space);
     QCOMPARE(int(Unit1::XTileNo), 19);
     QCOMPARE(form->BitBtn(19)->text(), QStringLiteral("X"));
+}
+
+void tst_keyboard::theFocusedTileStandsOut_data()
+{
+    QTest::addColumn<Position>("tile");
+    QTest::addColumn<bool>("symbols");
+    QTest::addColumn<bool>("outlined"); // as a hint leaves it
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("Tab to a tile") << Position(1) << false << false << Qt::TabFocusReason << true;
+    QTest::newRow("Tab to a tile, symbols on") << Position(1) << true << false << Qt::TabFocusReason << true;
+    QTest::newRow("Tab to the X") << Position(25) << false << false << Qt::BacktabFocusReason << true;
+    QTest::newRow("the hinted tile") << Position(19) << false << true << Qt::OtherFocusReason << true;
+    QTest::newRow("the hinted tile, symbols on")
+        << Position(19) << true << true << Qt::OtherFocusReason << true;
+    QTest::newRow("a click") << Position(19) << false << false << Qt::MouseFocusReason << false;
+}
+
+void tst_keyboard::theFocusedTileStandsOut()
+{
+    QFETCH(Position, tile);
+    QFETCH(bool, symbols);
+    QFETCH(bool, outlined);
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, shown);
+    form->ShowSymbols(symbols);
+    toolkit::CaptionButton* button = form->BitBtn(tile);
+    button->setOutlined(outlined);
+    const QImage before = button->grab().toImage();
+    button->setFocus(reason);
+    QTRY_VERIFY(button->hasFocus());
+    // Pixels that change by half the grey scale or more: seen in colour and in greyscale alike.
+    const QImage focused = button->grab().toImage();
+    QCOMPARE(focused.size(), before.size());
+    int stark = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            stark += qAbs(qGray(before.pixel(x, y)) - qGray(focused.pixel(x, y))) >= 128;
+    if (shown)
+        QVERIFY2(stark >= 40, qPrintable(QStringLiteral("%1 pixels stand out").arg(stark)));
+    else
+        QCOMPARE(stark, 0);
+    // Without the focus, the tile looks as it did.
+    form->CloseButton->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!button->hasFocus());
+    QCOMPARE(button->grab().toImage(), before);
 }
 
 void tst_keyboard::keyboardAlonePlaysAGameThrough()

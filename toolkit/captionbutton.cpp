@@ -1,5 +1,6 @@
 #include "toolkit/captionbutton.h"
 
+#include <QFocusEvent>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
@@ -81,6 +82,39 @@ void CaptionButton::setOutlined(bool outlined)
     update();
 }
 
+void CaptionButton::setFocusRing(bool ring)
+{
+    if (ring == m_focusRing)
+        return;
+    m_focusRing = ring;
+    update();
+}
+
+namespace {
+    // The focus goes to another window and back: the button keeps it all along, as it showed it.
+    bool awayAndBack(const QFocusEvent* event)
+    {
+        return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    }
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event)
+{
+    // A click shows where the pointer is already; a ring on every clicked button would be noise.
+    if (!awayAndBack(event))
+        m_focusShown = event->reason() != Qt::MouseFocusReason;
+    QPushButton::focusInEvent(event);
+    update();
+}
+
+void CaptionButton::focusOutEvent(QFocusEvent* event)
+{
+    if (!awayAndBack(event))
+        m_focusShown = false;
+    QPushButton::focusOutEvent(event);
+    update();
+}
+
 void CaptionButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
@@ -91,6 +125,24 @@ void CaptionButton::paintEvent(QPaintEvent* event)
         painter.drawRect(edge);
         painter.setPen(QPen(Qt::black, 3));
         painter.drawRect(edge.adjusted(3, 3, -3, -3));
+    }
+    if (showsFocusRing() && hasFocus()) {
+        QPainter painter(this);
+        const QRectF ring = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+        if (m_outlined) {
+            // A white dotted line along the middle of the outline's black band.
+            QPen dots(Qt::white, 1);
+            dots.setDashPattern({ 2, 2 });
+            painter.setPen(dots);
+        } else {
+            // Black and white dashes inside the style's edge.
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawRect(ring);
+            QPen dashes(Qt::black, 2);
+            dashes.setDashPattern({ 1.5, 1.5 });
+            painter.setPen(dashes);
+        }
+        painter.drawRect(ring);
     }
     if (!m_markFor)
         return;

@@ -31,8 +31,17 @@ public:
     void setOutlined(bool outlined);
     bool isOutlined() const { return m_outlined; }
 
+    // A button with a focus ring draws one inside its edge, dashed black and white, while it has
+    // a focus it did not get from the mouse (the keyboard's, a program's, a screen reader's), so
+    // that a keyboard player sees it on any face and in greyscale. The style's own focus frame
+    // stays too.
+    void setFocusRing(bool ring);
+    bool showsFocusRing() const { return m_focusRing && m_focusShown; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QColor m_captionColor { Qt::black };
@@ -41,6 +50,8 @@ private:
     QPalette m_basePalette;
     bool m_hasPalette = false;
     bool m_outlined = false;
+    bool m_focusRing = false;
+    bool m_focusShown = false; // has a focus that did not come from the mouse
 };
 
 // The ready-made close-kind button: "&Close" with the stock close glyph; a click closes

@@ -199,6 +199,7 @@ void TForm1::CreateBoard()
         auto* tile = new toolkit::CaptionButton(QStringLiteral("O"), square);
         tile->setObjectName(numbered("BitBtn", p));
         tile->setFont(tileFont);
+        tile->setFocusRing(true);
         place(tile, 9, 9, 40, 40);
         m_squares[p - 1] = square;
         m_tiles[p - 1] = tile;
