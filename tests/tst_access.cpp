@@ -295,9 +295,10 @@ void tst_access::helpPageCoversTheBoard()
     QVERIFY(!tile->state().offscreen && !square->state().offscreen);
     QCOMPARE(eventCount(form->BitBtn(1), QAccessible::StateChanged), 2);
 
-    // The help document's source is never shown and not for editing.
+    // The help document's source is never shown, not for editing, and out of the focus's reach.
     QAccessibleInterface* source = QAccessible::queryAccessibleInterface(form->Memo1);
     QVERIFY(source->state().invisible && source->state().readOnly && !source->state().editable);
+    QVERIFY(!source->state().focusable);
 }
 
 void tst_access::everyWayOfChoosingADifficultyDeals_data()

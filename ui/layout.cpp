@@ -254,8 +254,10 @@ void TForm1::CreateHelpPanel()
     Memo1->setParent(Panel51);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Never shown and only read from: screen readers should not take it for a field to edit.
+    // Never shown and only read from: screen readers should not take it for a field to edit, nor
+    // for one the focus can reach.
     Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
     place(Memo1, 8, 352, 377, 41);
     Memo1->hide();
     // Straight into its document: the memo is never shown, so the editor's cursor and selection
