@@ -97,7 +97,7 @@ int xTiles(const TForm1& form)
 
 // The boxes a move opens, and the controls a screen reader presses while one is open.
 enum class Box { Refusal, Congratulation };
-enum class Pressed { Tile, Undo, NewGame };
+enum class Pressed { Tile, Undo, NewGame, Close };
 
 // Three shuffles of ten passes, each of 48 exchanges that take one draw.
 constexpr int DealDraws = 3 * 10 * 48;
@@ -405,6 +405,8 @@ void tst_access::pressDuringABoxDoesNothing_data()
     QTest::newRow("congratulation, tile") << Box::Congratulation << Pressed::Tile;
     QTest::newRow("congratulation, Undo") << Box::Congratulation << Pressed::Undo;
     QTest::newRow("congratulation, New Game") << Box::Congratulation << Pressed::NewGame;
+    QTest::newRow("refusal, Close") << Box::Refusal << Pressed::Close;
+    QTest::newRow("congratulation, Close") << Box::Congratulation << Pressed::Close;
 }
 
 void tst_access::pressDuringABoxDoesNothing()
@@ -419,7 +421,8 @@ void tst_access::pressDuringABoxDoesNothing()
     const Position neighbour = box == Box::Refusal ? 23 : 24;
     QAbstractButton* control = pressed == Pressed::Tile ? form->BitBtn(neighbour)
         : pressed == Pressed::Undo                      ? form->BitBtn50
-                                                        : form->BitBtn51;
+        : pressed == Pressed::NewGame                   ? form->BitBtn51
+                                                        : form->CloseButton;
     const QString expectedBoard
         = box == Box::Refusal ? "RRRRRRRYYYYYYYAAAAAAAGGXGGGGBBBBBBBPPPPPPPFFFFFFF" : Solved.join(QString());
     const QString expectedMoves
@@ -445,6 +448,7 @@ void tst_access::pressDuringABoxDoesNothing()
     QCOMPARE(nameOf(form->Label1), expectedMoves);
     QCOMPARE(solved->taken(), draws);
     QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(form->isVisible());
 }
 
 void tst_access::pressUnderTheHelpPageDoesNothing()

@@ -121,7 +121,7 @@ void TForm1::CreateControls()
 
     NameControls();
     // A screen reader's press on these takes a click's rules, as the tiles' does.
-    for (QWidget* button : { BitBtn50, BitBtn51, BitBtn52 })
+    for (QWidget* button : std::initializer_list<QWidget*> { BitBtn50, BitBtn51, BitBtn52, CloseButton })
         toolkit::setAccessibleRole(button, QAccessible::Button);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
