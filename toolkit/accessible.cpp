@@ -70,8 +70,9 @@ namespace {
             // A button unnamed is called by its caption, as Qt's own button interface calls it.
             if (const auto* button = qobject_cast<const QAbstractButton*>(widget());
                 button && t == QAccessible::Name && text.isEmpty()) {
+                static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
                 text = button->text();
-                text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                text.remove(mnemonic);
             }
             return text;
         }
