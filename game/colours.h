@@ -56,6 +56,9 @@ QColor CodeColor(char code);
 // A colour's mark with symbols shown; None for a colour not on the board.
 toolkit::Mark MarkOf(const QColor& color);
 
+// The side panel's teal, on which the difficulty group rests between its flashes.
+inline constexpr QRgb PanelRgb = qRgb(114, 162, 167);
+
 } // namespace Unit1
 
 #endif

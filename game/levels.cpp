@@ -1,20 +1,11 @@
 #include "ui/form1.h"
 
+#include "game/levels.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/radiogroup.h"
 
 using namespace Unit1;
-
-namespace {
-
-// How many entries of DisOrder each of levels 1 to 3 tests.
-int TestedEntries(std::uint8_t level)
-{
-    return level >= 1 && level <= 3 ? 10 * level : 0;
-}
-
-} // namespace
 
 void TForm1::ClearDisabledTiles()
 {
@@ -33,7 +24,8 @@ void TForm1::TestDisTile(Position position)
 
 void TForm1::Levels(std::uint8_t level)
 {
-    const int n = TestedEntries(level);
+    const Level* facts = LevelAt(level);
+    const int n = facts ? facts->testedEntries : 0;
     for (int e = 1; e <= n; ++e)
         TestDisTile(DisOrder[static_cast<Position>(e)]);
 }
@@ -48,8 +40,11 @@ void TForm1::DisableTiles()
 void TForm1::ApplyLevel()
 {
     const int level = RadioGroup1->itemIndex();
-    if (level >= 1 && level <= 3)
-        Levels(static_cast<std::uint8_t>(level));
-    else if (level == 4)
+    const Level* facts = LevelAt(level);
+    if (!facts)
+        return;
+    if (facts->testedEntries == EveryPositionButTheCentre)
         DisableTiles();
+    else
+        Levels(static_cast<std::uint8_t>(level));
 }

@@ -43,7 +43,7 @@ inline const QColor Purple(Unit1::ColourOfCode('P')->rgb);
 inline const QColor Navy(0, 0, 128);
 inline const QColor FormColor(109, 145, 171);
 // The background of every panel, and the difficulty box's resting colour.
-inline const QColor PanelColor(114, 162, 167);
+inline const QColor PanelColor(Unit1::PanelRgb);
 
 // The ring picture, 16 x 16, transparent where no ring is.
 QPixmap RingPicture();

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/levels.h"
 #include "toolkit/accessible.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
@@ -137,9 +138,11 @@ void TForm1::CreateSidePanel()
         Panel50, QStringLiteral("BitBtn52"), tr("PLAY"), designFont(sansSerif, 11, Bold), design::Purple);
     place(BitBtn52, 16, 16, 81, 25);
 
-    RadioGroup1 = new toolkit::RadioGroup(tr("  Difficulty  "),
-        { tr("Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3"), tr("Hell !!!") },
-        designFont(sansSerif, 11, Bold), Panel50);
+    QStringList levels;
+    for (const Unit1::Level& level : Unit1::DifficultyLevels)
+        levels << tr(level.caption);
+    RadioGroup1
+        = new toolkit::RadioGroup(tr("  Difficulty  "), levels, designFont(sansSerif, 11, Bold), Panel50);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setTextColor(design::Aqua);
     RadioGroup1->setColor(design::PanelColor);

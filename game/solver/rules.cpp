@@ -1,6 +1,7 @@
 #include "game/solver/rules.h"
 
 #include "game/colours.h"
+#include "game/levels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,13 +138,15 @@ bool play(Board& board, Position click)
 
 Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
 {
+    const Unit1::Level* facts = Unit1::LevelAt(level);
+    if (!facts)
+        return 0;
+    if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
+        return Everywhere & ~bit(Unit1::Centre);
     Positions tested = 0;
-    if (level >= 1 && level <= 3)
-        for (int e = 1; e <= 10 * level; ++e)
-            if (order[static_cast<Position>(e)] != Unit1::Centre)
-                tested |= bit(order[static_cast<Position>(e)]);
-    if (level == 4)
-        tested = Everywhere & ~bit(Unit1::Centre);
+    for (int e = 1; e <= facts->testedEntries; ++e)
+        if (order[static_cast<Position>(e)] != Unit1::Centre)
+            tested |= bit(order[static_cast<Position>(e)]);
     return tested;
 }
 

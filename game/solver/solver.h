@@ -95,8 +95,8 @@ bool play(Board& board, Position click);
 // which the X can only leave the way it came, putting the tile back.
 Position stuckTile(const Board& board);
 
-// Where a level locks tiles that reach their colour: the first 10, 20 or 30 entries of the
-// shuffled order at Levels 1 to 3, every position but the centre at Hell, none at Easy.
+// Where a level locks tiles that reach their colour, as its row of DifficultyLevels says: the
+// first entries of the shuffled order, or every position but the centre; none at Easy.
 Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order);
 
 } // namespace solver

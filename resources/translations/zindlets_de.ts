@@ -9,27 +9,27 @@
         <translation>Zum Ziehen klicke auf einen Zindlet neben dem schwarzen X-Stein</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="25"/>
+        <location filename="../../game/levels.h" line="29"/>
         <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>         Stufe Leicht<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 1</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="28"/>
+        <location filename="../../game/levels.h" line="33"/>
         <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 1<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 2</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="31"/>
+        <location filename="../../game/levels.h" line="37"/>
         <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 2<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>    Versuche jetzt Stufe 3</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="34"/>
+        <location filename="../../game/levels.h" line="41"/>
         <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
         <translation>* Herzlichen Glückwunsch *<byte value="xd"/>             Stufe 3<byte value="xd"/>      Spiel geschafft<byte value="xd"/>   <byte value="xd"/>Versuche jetzt die HÖLLE!!!</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="37"/>
+        <location filename="../../game/levels.h" line="45"/>
         <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
         <translation>* HERZLICHEN GLÜCKWUNSCH *<byte value="xd"/>       ** HÖLLENSTUFE **<byte value="xd"/>        Spiel geschafft<byte value="xd"/>   <byte value="xd"/>   Schaffst du es noch einmal<byte value="xd"/>          mit weniger Zügen?</translation>
     </message>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <location filename="../../ui/form1.cpp" line="90"/>
-        <location filename="../../ui/layout.cpp" line="134"/>
+        <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
@@ -257,82 +257,82 @@
         <translation>Der Hilfetext ließ sich nicht lesen: %1</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="137"/>
+        <location filename="../../ui/layout.cpp" line="145"/>
         <source>  Difficulty  </source>
         <translation>  Niveau  </translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="28"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="32"/>
         <source>Level 1</source>
         <translation>Stufe 1</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="36"/>
         <source>Level 2</source>
         <translation>Stufe 2</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="40"/>
         <source>Level 3</source>
         <translation>Stufe 3</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="44"/>
         <source>Hell !!!</source>
         <translation>Hölle !!!</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="147"/>
+        <location filename="../../ui/layout.cpp" line="153"/>
         <source>New Game</source>
         <translation>Neues Spiel</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="151"/>
+        <location filename="../../ui/layout.cpp" line="157"/>
         <source>Undo</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="156"/>
+        <location filename="../../ui/layout.cpp" line="162"/>
         <source>Moves</source>
         <translation>Züge</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="164"/>
+        <location filename="../../ui/layout.cpp" line="170"/>
         <source> Visit us at:</source>
         <translation> Webseite:</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="173"/>
+        <location filename="../../ui/layout.cpp" line="179"/>
         <source>Please Click Here</source>
         <translation>Bitte hier klicken</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="178"/>
+        <location filename="../../ui/layout.cpp" line="184"/>
         <source>&amp;Close</source>
         <translation>&amp;Ende</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="96"/>
+        <location filename="../../ui/keyboard.cpp" line="101"/>
         <source>New Game (%1)</source>
         <translation>Neues Spiel (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="97"/>
+        <location filename="../../ui/keyboard.cpp" line="102"/>
         <source>Undo (%1)</source>
         <translation>Zurück (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="98"/>
+        <location filename="../../ui/keyboard.cpp" line="103"/>
         <source>Help page or board (%1)</source>
         <translation>Hilfeseite oder Spielbrett (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="99"/>
+        <location filename="../../ui/keyboard.cpp" line="104"/>
         <source>Close (%1)</source>
         <translation>Ende (%1)</translation>
     </message>

@@ -9,27 +9,27 @@
         <translation>Pour jouer, cliquez sur un Zindlet autour de la tuile X noire</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="25"/>
+        <location filename="../../game/levels.h" line="29"/>
         <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
         <translation>*  Félicitations  *<byte value="xd"/>     Niveau Facile<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 1</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="28"/>
+        <location filename="../../game/levels.h" line="33"/>
         <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 1<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 2</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="31"/>
+        <location filename="../../game/levels.h" line="37"/>
         <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 2<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/> Essayez le niveau 3</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="34"/>
+        <location filename="../../game/levels.h" line="41"/>
         <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
         <translation>*  Félicitations  *<byte value="xd"/>        Niveau 3<byte value="xd"/>   Partie terminée<byte value="xd"/>   <byte value="xd"/>Essayez l&apos;ENFER !!!</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="37"/>
+        <location filename="../../game/levels.h" line="45"/>
         <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
         <translation>*  FÉLICITATIONS  *<byte value="xd"/>     ** NIVEAU ENFER **<byte value="xd"/>       Partie terminée<byte value="xd"/>   <byte value="xd"/>   Saurez-vous la refaire<byte value="xd"/>   en moins de coups ?</translation>
     </message>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <location filename="../../ui/form1.cpp" line="90"/>
-        <location filename="../../ui/layout.cpp" line="134"/>
+        <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
@@ -257,82 +257,82 @@
         <translation>Le texte d&apos;aide n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="137"/>
+        <location filename="../../ui/layout.cpp" line="145"/>
         <source>  Difficulty  </source>
         <translation>  Difficulté  </translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="28"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="32"/>
         <source>Level 1</source>
         <translation>Niveau 1</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="36"/>
         <source>Level 2</source>
         <translation>Niveau 2</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="40"/>
         <source>Level 3</source>
         <translation>Niveau 3</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../game/levels.h" line="44"/>
         <source>Hell !!!</source>
         <translation>Enfer !!!</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="147"/>
+        <location filename="../../ui/layout.cpp" line="153"/>
         <source>New Game</source>
         <translation>Nouveau jeu</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="151"/>
+        <location filename="../../ui/layout.cpp" line="157"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="156"/>
+        <location filename="../../ui/layout.cpp" line="162"/>
         <source>Moves</source>
         <translation>Coups</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="164"/>
+        <location filename="../../ui/layout.cpp" line="170"/>
         <source> Visit us at:</source>
         <translation> Notre site :</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="173"/>
+        <location filename="../../ui/layout.cpp" line="179"/>
         <source>Please Click Here</source>
         <translation>Cliquez ici</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="178"/>
+        <location filename="../../ui/layout.cpp" line="184"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="96"/>
+        <location filename="../../ui/keyboard.cpp" line="101"/>
         <source>New Game (%1)</source>
         <translation>Nouveau jeu (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="97"/>
+        <location filename="../../ui/keyboard.cpp" line="102"/>
         <source>Undo (%1)</source>
         <translation>Annuler (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="98"/>
+        <location filename="../../ui/keyboard.cpp" line="103"/>
         <source>Help page or board (%1)</source>
         <translation>Page d&apos;aide ou plateau (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="99"/>
+        <location filename="../../ui/keyboard.cpp" line="104"/>
         <source>Close (%1)</source>
         <translation>Fermer (%1)</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "game/colours.h"
+#include "game/levels.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
 #include "toolkit/random.h"
@@ -149,7 +150,7 @@ std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>
 
 QString lockFault(const TForm1& form, const std::vector<Position>& locked, int level)
 {
-    if (locked.size() > MostLocked[static_cast<std::size_t>(level)])
+    if (locked.size() > Unit1::DifficultyLevels[static_cast<std::size_t>(level)].mostLocked)
         return QStringLiteral("%1 tiles locked at level %2").arg(locked.size()).arg(level);
     for (Position p : locked) {
         if (p == Unit1::XTileNo || p == Unit1::Centre)

@@ -61,9 +61,6 @@ std::unique_ptr<TForm1> shownWindow();
 // while the draws it returns live (see UnshuffledDraws).
 [[nodiscard]] std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>& form);
 
-// The most tiles each level may lock: none at Easy, up to the 10, 20 and 30 positions that
-// Levels 1 to 3 test, and every tile but the X at Hell.
-inline constexpr std::size_t MostLocked[] = { 0, 10, 20, 30, 48 };
 // What is wrong with the locks at a level, or nothing: each locked tile must stand on its own
 // colour, never be the X nor stand on the centre, and there may be no more of them than the level's most.
 QString lockFault(const TForm1& form, const std::vector<Unit1::Position>& locked, int level);
