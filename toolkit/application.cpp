@@ -131,6 +131,12 @@ Application::~Application() = default;
 
 int& Application::watchStart(int& argc, char** argv, const char* name)
 {
+    // Qt 6.4 reads the desktop's accessibility switch once, as its bridge to screen readers
+    // starts, and never hears it change: a reader switched on later (Orca by Super+Alt+S) would
+    // find no program. Always on, the bridge joins the accessibility bus from the start, where
+    // the desktop runs one. Read by the bridge, so it must be set before the platform starts.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
     if (programName.isEmpty())
         programName = QString::fromUtf8(name);

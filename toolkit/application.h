@@ -20,7 +20,8 @@ public:
 // another style, with that style's light palette whatever the desktop's. Windows of fixed size
 // are never maximised. When no
 // display can be opened it says so in one line on stderr and ends the program with status 1,
-// instead of Qt's abort.
+// instead of Qt's abort. Screen readers find the program on the desktop's accessibility bus
+// whenever they start, before it or after it.
 class Application : public QApplication {
     Q_OBJECT
 public:
