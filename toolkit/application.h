@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+class QDialog;
 class QStyle;
 
 namespace toolkit {
@@ -17,9 +18,9 @@ public:
 
 // The application object: the classic look on every desktop, Fusion unless the player names
 // another style, with that style's light palette whatever the desktop's. Windows of fixed size
-// are never maximised. When no
-// display can be opened it says so in one line on stderr and ends the program with status 1,
-// instead of Qt's abort.
+// are never maximised; on a Wayland desktop the game runs through XWayland when it can, unless
+// the player names a platform. When no display can be opened it says so in one line on stderr
+// and ends the program with status 1, instead of Qt's abort.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -40,6 +41,10 @@ private:
     static int& watchStart(int& argc, char** argv, const char* name);
     static void endWatch();
 };
+
+// Runs a modal box until it is answered: a box whose window was made anew to undo a maximise
+// (see Application) is closed by it without an answer, and goes on.
+void execKept(QDialog& box);
 
 // The style's own light palette, whatever the desktop's, with every colour set.
 QPalette lightPalette(const QStyle& style);
