@@ -2,6 +2,7 @@
 
 #include "toolkit/fonts.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStyle>
@@ -56,6 +57,9 @@ namespace {
     QList<HeldMessage>* held = nullptr;
     QString programName;
     bool styleNamed = false;
+    bool platformChosen = false;
+    // Set on a window that was made anew to undo a maximise.
+    const char* const remadeProperty = "toolkitRemade";
 
     // Whether the player names a style, as Qt reads one: -style NAME, -style=NAME (with one dash
     // or two) or QT_STYLE_OVERRIDE.
@@ -71,6 +75,33 @@ namespace {
                 return true;
         }
         return false;
+    }
+
+    // Whether the player names a platform, as Qt reads one: -platform NAME (with one dash or two)
+    // or QT_QPA_PLATFORM.
+    bool namesPlatform(int argc, char** argv)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            return true;
+        for (int i = 1; i + 1 < argc; ++i)
+            if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+                return true;
+        return false;
+    }
+
+    // A Wayland compositor may maximise any window, and xdg-shell then makes the window take the
+    // size it was given; a window of fixed size cannot, and the compositor ends the connection.
+    // Under XWayland the compositor frames the window and a maximise it cannot refuse is only a
+    // request. So on a Wayland desktop with an X server beside it, the game runs on X, and on
+    // Wayland when that X server cannot be reached.
+    bool choosePlatform(int argc, char** argv)
+    {
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+        if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY") || namesPlatform(argc, argv))
+            return false;
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        return true;
     }
 
     // While the platform starts, its warnings are held: if it fails, they would only repeat the
@@ -105,6 +136,9 @@ Application::Application(int& argc, char** argv, const char* name)
     : QApplication(watchStart(argc, argv, name), argv)
 {
     endWatch();
+    // The choice is the game's own: what it starts, such as the browser, chooses for itself.
+    if (platformChosen)
+        qunsetenv("QT_QPA_PLATFORM");
     if (!styleNamed)
         setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The design's colours are drawn on the style's own light palette, on a dark desktop too; set
@@ -121,8 +155,17 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowStateChange)
         if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
             constexpr Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
-            if ((window->windowState() & grown) && window->minimumSize() == window->maximumSize())
+            if ((window->windowState() & grown) && window->minimumSize() == window->maximumSize()) {
                 window->setWindowState(window->windowState() & ~grown);
+                // On Wayland the maximised state has been acknowledged by now, and the next frame
+                // must fill the screen. Qt hands it over before that frame: the window's surface
+                // goes, unframed, and a new one of the window's own size takes its place.
+                if (platformName() == QLatin1String("wayland") && window->isVisible()) {
+                    window->setProperty(remadeProperty, true);
+                    window->hide();
+                    window->show();
+                }
+            }
         }
     return QApplication::eventFilter(watched, event);
 }
@@ -150,6 +193,7 @@ int& Application::watchStart(int& argc, char** argv, const char* name)
             static_cast<unsigned long long>(files.rlim_cur + missing));
         std::_Exit(1);
     }
+    platformChosen = choosePlatform(argc, argv);
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(holdMessage);
     return argc;
@@ -226,7 +270,15 @@ void showErrorBox(const QString& message, QWidget* owner)
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message + QLatin1Char('.'),
         QMessageBox::Ok, owner ? owner->window() : nullptr);
     box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    execKept(box);
+}
+
+void execKept(QDialog& box)
+{
+    do {
+        box.setProperty(remadeProperty, false);
+        box.exec();
+    } while (box.property(remadeProperty).toBool());
 }
 
 } // namespace toolkit

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+class QDialog;
 class QStyle;
 
 namespace toolkit {
@@ -18,10 +19,10 @@ public:
 
 // The application object: the classic look on every desktop, Fusion unless the player names
 // another style, with that style's light palette whatever the desktop's. Windows of fixed size
-// are never maximised. When no
-// display can be opened it says so in one line on stderr and ends the program with status 1,
-// instead of Qt's abort. Screen readers find the program on the desktop's accessibility bus
-// whenever they start, before it or after it.
+// are never maximised; on a Wayland desktop the game runs through XWayland when it can, unless
+// the player names a platform. When no display can be opened it says so in one line on stderr
+// and ends the program with status 1, instead of Qt's abort. Screen readers find the program on
+// the desktop's accessibility bus whenever they start, before it or after it.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -42,6 +43,10 @@ private:
     static int& watchStart(int& argc, char** argv, const char* name);
     static void endWatch();
 };
+
+// Runs a modal box until it is answered: a box whose window was made anew to undo a maximise
+// (see Application) is closed by it without an answer, and goes on.
+void execKept(QDialog& box);
 
 // The style's own light palette, whatever the desktop's, with every colour set.
 QPalette lightPalette(const QStyle& style);

@@ -1,5 +1,6 @@
 #include "toolkit/messagebox.h"
 
+#include "toolkit/application.h"
 #include "toolkit/screen.h"
 
 #include <QGuiApplication>
@@ -60,7 +61,7 @@ void showMessagePos(const QString& text, int x, int y, QWidget* owner)
     box.setStandardButtons(QMessageBox::Ok);
     box.setAccessibleName(box.windowTitle());
     box.setAccessibleDescription(box.text());
-    box.exec();
+    execKept(box);
 }
 
 } // namespace toolkit
