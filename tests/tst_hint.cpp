@@ -5,6 +5,7 @@
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
+#include "support/sanitized.h"
 #include "support/testmain.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
@@ -19,15 +20,6 @@
 #include <QRadioButton>
 #include <pthread.h>
 #include <sys/resource.h>
-
-// gcc says so by a macro, clang by a feature.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZINDLETS_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ZINDLETS_SANITIZED
-#endif
-#endif
 
 #include <atomic>
 #include <chrono>

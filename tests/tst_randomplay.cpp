@@ -1,8 +1,10 @@
 // Random play on a real window: thousands of seeded actions at all five levels, with the game's
 // invariants checked after every one. A failure names its seed; ZINDLETS_SEED=N replays it.
+#include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
+#include "support/sanitized.h"
 #include "support/testmain.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
@@ -165,10 +167,20 @@ void tst_randomplay::hintsFinishEveryGame()
     if (level != 0)
         QTest::mouseClick(form.RadioGroup1->item(level), Qt::LeftButton);
     BoxAnswerer answerer({}, 1);
+    // The player's budget, as on a player's machine.
+    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Limits slowed = limits;
+        slowed.time *= SearchSlowdown;
+        return solver::solve(board, slowed);
+    });
+    struct Restore {
+        ~Restore() { Hint::setSearchForTesting({}); }
+    } restore;
     // A hint is an outline or a box; the search may take the solver's whole time.
     auto askHint = [&] {
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-        return QTest::qWaitFor([&] { return outlinedTile(form) != 0 || !answerer.seen.isEmpty(); }, 20'000);
+        return QTest::qWaitFor(
+            [&] { return outlinedTile(form) != 0 || !answerer.seen.isEmpty(); }, 20'000 * SearchSlowdown);
     };
     const solver::Board dealt = form.LiveBoard();
     int hinted = 0;
