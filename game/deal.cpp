@@ -48,6 +48,7 @@ void TForm1::BitBtn51Click(QObject*)
             std::swap(DisOrder[static_cast<Position>(e)], DisOrder[static_cast<Position>(RandomIndex())]);
     SetBoard();
     ApplyLevel();
+    BoardChanged();
 }
 
 void TForm1::RadioGroup1Click(QObject*)

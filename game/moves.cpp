@@ -29,6 +29,7 @@ void TForm1::TileClick(Position n)
     CurTile = BitBtn(n);
     BackUpMove();
     ChangeTiles();
+    BoardChanged();
 }
 
 bool TForm1::TestMove()

@@ -21,4 +21,5 @@ void TForm1::BitBtn50Click(QObject*)
     BitBtn50->setEnabled(false);
     UndoState = QStringLiteral("off");
     BitBtnX->setEnabled(true);
+    BoardChanged();
 }

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/hint.h"
 #include "toolkit/application.h"
 #include "toolkit/bevelpanel.h"
 #include "toolkit/captionbutton.h"
@@ -21,6 +22,7 @@ TForm1::TForm1(QWidget* parent)
     CreateShortcuts();
     CreateSymbolsShortcut();
     CreateHintShortcut();
+    TellTheBoardsKeys();
     FormCreate(this);
     // The first control in keyboard order holds the focus when the window is first shown.
     CloseButton->setFocus();
@@ -47,13 +49,12 @@ void TForm1::ConnectHandlers()
     connectHandler(BitBtn(n), &QPushButton::clicked, this, &TForm1::BitBtn##n##Click);
     ZINDLETS_TILES(ZINDLETS_CONNECT_TILE)
 #undef ZINDLETS_CONNECT_TILE
+}
 
-    // After every move, undo and deal the tiles say anew what they are; connected last, so that
-    // it runs once their handlers are done.
-    for (Position p = 1; p <= Squares; ++p)
-        connect(BitBtn(p), &QPushButton::clicked, this, &TForm1::DescribeTiles);
-    connect(BitBtn50, &QPushButton::clicked, this, &TForm1::DescribeTiles);
-    connect(BitBtn51, &QPushButton::clicked, this, &TForm1::DescribeTiles);
+void TForm1::BoardChanged()
+{
+    DescribeTiles();
+    m_hint->played(LiveBoard());
 }
 
 void TForm1::FormCreate(QObject*)

@@ -116,6 +116,9 @@ public:
 
     // Gives each tile the name and description a screen reader speaks.
     void DescribeTiles();
+    // After a move, an undo or a deal, once its handler is done: the tiles say anew what they are,
+    // and a hint asked of the board before is left behind.
+    void BoardChanged();
 
     // Symbols: a mark of each colour on its squares and tiles, for players who cannot tell the
     // colours apart. Off as built; Ctrl+M turns them on and off.
@@ -143,6 +146,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Symbols on and off, and the hint.
+    static constexpr QKeyCombination SymbolsKeys = Qt::CTRL | Qt::Key_M;
+    static constexpr QKeyCombination HintKeys = Qt::CTRL | Qt::Key_H;
+
     void CreateControls();
     void CreateSidePanel();
     void CreateBoard();
@@ -154,6 +161,8 @@ private:
     void CreateShortcuts();
     void CreateSymbolsShortcut();
     void CreateHintShortcut();
+    // The board's hover hint and description: the arrows, the symbols' keys and the hint's.
+    void TellTheBoardsKeys();
     // Outlines the tile on p alone, or none for 0.
     void OutlineHint(Position p);
     // A box from the hint, placed as the move rule's; message is the text to translate.

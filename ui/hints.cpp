@@ -63,20 +63,8 @@ void TForm1::CreateHintShortcut()
         [this] { ShowHintBox(BitBtn50->isEnabled() ? LostUndoableMessage : LostMessage); });
     connect(m_hint, &Hint::noWayFound, this, [this] { ShowHintBox(NoWayFoundMessage); });
 
-    const QKeySequence keys(Qt::CTRL | Qt::Key_H);
-    const QString named = keys.toString(QKeySequence::NativeText);
-    // Where the other keys are told: the board's hover hint, and what a screen reader says of it.
-    Panel0->setToolTip(Panel0->toolTip() + QLatin1Char('\n') + tr("%1 shows the next move.").arg(named));
-    Panel0->setAccessibleDescription(
-        tr("%1 outlines the tile to play next and gives it the focus.").arg(named));
-    auto* shortcut = new QShortcut(keys, this);
+    auto* shortcut = new QShortcut(HintKeys, this);
     connect(shortcut, &QShortcut::activated, this, &TForm1::ShowHint);
-    // A hint is for the board it was asked on: a move, an undo or a deal leaves it behind.
-    auto played = [this] { m_hint->played(LiveBoard()); };
-    for (Position p = 1; p <= Squares; ++p)
-        connect(BitBtn(p), &QPushButton::clicked, this, played);
-    connect(BitBtn50, &QPushButton::clicked, this, played);
-    connect(BitBtn51, &QPushButton::clicked, this, played);
     // Nor does a search go on under the help page, where its answer could not be shown.
     connect(BitBtn52, &QPushButton::clicked, this, [this] {
         if (!Panel51->isHidden())

@@ -89,6 +89,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // The desktop's shortcuts, each a click on its control while that control takes clicks: Undo
 // while it is greyed and New Game while the help shows do nothing. A box that is open has the
 // keyboard, so no shortcut reaches the window then.
+void TForm1::TellTheBoardsKeys()
+{
+    const QString symbols = QKeySequence(SymbolsKeys).toString(QKeySequence::NativeText);
+    const QString hint = QKeySequence(HintKeys).toString(QKeySequence::NativeText);
+    // The board's hover hint is where a player who never reads the manual finds the keys; the
+    // help page over the board keeps it to itself (see eventFilter).
+    Panel0->setToolTip(tr("Move the X with the arrow keys or the numeric keypad.\n"
+                          "%1 marks each colour with its own symbol.")
+                           .arg(symbols)
+        + QLatin1Char('\n') + tr("%1 shows the next move.").arg(hint));
+    Panel51->installEventFilter(this);
+    // What a screen reader says of the board.
+    Panel0->setAccessibleDescription(
+        tr("%1 outlines the tile to play next and gives it the focus.").arg(hint));
+}
+
 void TForm1::CreateShortcuts()
 {
     struct Shortcut {

@@ -31,14 +31,7 @@ bool TForm1::SymbolsShown() const
 
 void TForm1::CreateSymbolsShortcut()
 {
-    const QKeySequence keys(Qt::CTRL | Qt::Key_M);
-    // The board's hover hint is where a player who never reads the manual finds the keys; the
-    // help page over the board keeps it to itself.
-    Panel0->setToolTip(tr("Move the X with the arrow keys or the numeric keypad.\n"
-                          "%1 marks each colour with its own symbol.")
-                           .arg(keys.toString(QKeySequence::NativeText)));
-    Panel51->installEventFilter(this);
-    auto* shortcut = new QShortcut(keys, this);
+    auto* shortcut = new QShortcut(SymbolsKeys, this);
     connect(shortcut, &QShortcut::activated, this, [this] {
         ShowSymbols(!SymbolsShown());
         emit SymbolsToggled(SymbolsShown());

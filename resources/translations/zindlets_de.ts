@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="107"/>
+        <location filename="../../ui/form1.cpp" line="108"/>
         <source>Moves: %1</source>
         <translation>Züge: %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="83"/>
+        <location filename="../../ui/form1.cpp" line="84"/>
         <source>HELP</source>
         <translation>HILFE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="90"/>
+        <location filename="../../ui/form1.cpp" line="91"/>
         <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="101"/>
+        <location filename="../../ui/form1.cpp" line="102"/>
         <source>Can&apos;t open link</source>
         <translation>Der Link lässt sich nicht öffnen</translation>
     </message>
@@ -317,27 +317,27 @@
         <translation>&amp;Ende</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="101"/>
+        <location filename="../../ui/keyboard.cpp" line="117"/>
         <source>New Game (%1)</source>
         <translation>Neues Spiel (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="102"/>
+        <location filename="../../ui/keyboard.cpp" line="118"/>
         <source>Undo (%1)</source>
         <translation>Zurück (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="103"/>
+        <location filename="../../ui/keyboard.cpp" line="119"/>
         <source>Help page or board (%1)</source>
         <translation>Hilfeseite oder Spielbrett (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="104"/>
+        <location filename="../../ui/keyboard.cpp" line="120"/>
         <source>Close (%1)</source>
         <translation>Ende (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/symbols.cpp" line="37"/>
+        <location filename="../../ui/keyboard.cpp" line="98"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation>Bewege das X mit den Pfeiltasten oder dem Ziffernblock.
@@ -359,12 +359,12 @@
         <translation>Der Tipp hat von hier aus keinen Weg weiter gefunden.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="69"/>
+        <location filename="../../ui/keyboard.cpp" line="101"/>
         <source>%1 shows the next move.</source>
         <translation>%1 zeigt den nächsten Zug.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="71"/>
+        <location filename="../../ui/keyboard.cpp" line="105"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.</translation>
     </message>

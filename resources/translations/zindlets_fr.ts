@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="107"/>
+        <location filename="../../ui/form1.cpp" line="108"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="83"/>
+        <location filename="../../ui/form1.cpp" line="84"/>
         <source>HELP</source>
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="90"/>
+        <location filename="../../ui/form1.cpp" line="91"/>
         <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="101"/>
+        <location filename="../../ui/form1.cpp" line="102"/>
         <source>Can&apos;t open link</source>
         <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
@@ -317,27 +317,27 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="101"/>
+        <location filename="../../ui/keyboard.cpp" line="117"/>
         <source>New Game (%1)</source>
         <translation>Nouveau jeu (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="102"/>
+        <location filename="../../ui/keyboard.cpp" line="118"/>
         <source>Undo (%1)</source>
         <translation>Annuler (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="103"/>
+        <location filename="../../ui/keyboard.cpp" line="119"/>
         <source>Help page or board (%1)</source>
         <translation>Page d&apos;aide ou plateau (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="104"/>
+        <location filename="../../ui/keyboard.cpp" line="120"/>
         <source>Close (%1)</source>
         <translation>Fermer (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/symbols.cpp" line="37"/>
+        <location filename="../../ui/keyboard.cpp" line="98"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation>Déplacez le X avec les flèches ou le pavé numérique.
@@ -359,12 +359,12 @@
         <translation>L&apos;indice n&apos;a trouvé aucun moyen de continuer d&apos;ici.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="69"/>
+        <location filename="../../ui/keyboard.cpp" line="101"/>
         <source>%1 shows the next move.</source>
         <translation>%1 montre le prochain coup.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="71"/>
+        <location filename="../../ui/keyboard.cpp" line="105"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
     </message>
