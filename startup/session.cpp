@@ -1,0 +1,65 @@
+#include "startup/session.h"
+
+#include "toolkit/application.h"
+#include "ui/design.h"
+#include "ui/form1.h"
+
+#include <QVariant>
+
+namespace startup {
+
+namespace {
+
+    const QString Symbols = QStringLiteral("symbols");
+
+    std::optional<toolkit::SingleInstance::Action> actionOf(const CommandLine& line)
+    {
+        if (!line.symbols)
+            return std::nullopt;
+        return toolkit::SingleInstance::Action { Symbols, *line.symbols };
+    }
+
+} // namespace
+
+// One game per desktop session: a second start brings the first forward, hands it the symbols
+// choice it was given, and goes, without touching the settings.
+Session::Session(const CommandLine& line, const QString& settingsPath, const QDBusConnection& bus)
+    : m_instance(QLatin1String(design::AppId), actionOf(line), bus)
+{
+    if (isSecondary())
+        return;
+    m_settings.emplace(settingsPath);
+    connect(&m_instance, &toolkit::SingleInstance::activationRequested, this, &toolkit::raiseWindows);
+    connect(&m_instance, &toolkit::SingleInstance::actionRequested, this,
+        [this](const QString& name, const QVariant& parameter) {
+            if (name == Symbols && parameter.typeId() == QMetaType::Bool)
+                setSymbols(parameter.toBool());
+        });
+    // The option if given, kept for later games, without a look at the kept value; else the kept
+    // choice.
+    if (line.symbols)
+        setSymbols(*line.symbols);
+    else
+        m_symbols = m_settings->boolValue(Symbols, false);
+}
+
+Session::~Session() = default;
+
+void Session::show(std::unique_ptr<TForm1> window)
+{
+    m_window = std::move(window);
+    m_window->ShowSymbols(m_symbols);
+    connect(m_window.get(), &TForm1::SymbolsToggled, this, &Session::setSymbols);
+    m_window->show();
+}
+
+void Session::setSymbols(bool shown)
+{
+    m_symbols = shown;
+    if (m_settings)
+        m_settings->setBoolValue(Symbols, shown);
+    if (m_window && m_window->SymbolsShown() != shown)
+        m_window->ShowSymbols(shown);
+}
+
+} // namespace startup

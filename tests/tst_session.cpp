@@ -1,0 +1,163 @@
+// One run of the game: the command line, the settings file and a second start's choice, each
+// against the others. On a session bus of the test's own (dbus-run-session), without a display.
+#include "startup/commandline.h"
+#include "startup/session.h"
+#include "support/testmain.h"
+#include "ui/form1.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+startup::CommandLine lineWith(std::optional<bool> symbols)
+{
+    startup::CommandLine line;
+    line.symbols = symbols;
+    return line;
+}
+
+// A second start of the game: a connection of its own to the same bus, gone with it.
+class SecondStart {
+public:
+    SecondStart()
+        : bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second")))
+    {
+    }
+    ~SecondStart() { QDBusConnection::disconnectFromBus(QStringLiteral("second")); }
+    SecondStart(const SecondStart&) = delete;
+    SecondStart& operator=(const SecondStart&) = delete;
+
+    QDBusConnection bus;
+};
+
+} // namespace
+
+class tst_session : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commandLineAgainstTheFile_data();
+    void commandLineAgainstTheFile();
+    void aSecondStartHandsItsChoiceOn();
+    void theWindowsChoiceIsKept();
+};
+
+void tst_session::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+}
+
+void tst_session::commandLineAgainstTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the settings file; empty: none
+    QTest::addColumn<int>("option"); // -1 none, 0 --no-symbols, 1 --symbols
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QByteArray>("after"); // empty: none
+    QTest::addColumn<QString>("warning"); // what follows "settings in <path>: ", or none
+
+    const QByteArray on("[General]\nsymbols=true\n");
+    const QByteArray off("[General]\nsymbols=false\n");
+    QTest::newRow("nothing given, nothing kept") << QByteArray() << -1 << false << QByteArray() << QString();
+    QTest::newRow("kept on") << on << -1 << true << on << QString();
+    QTest::newRow("kept off") << off << -1 << false << off << QString();
+    QTest::newRow("the option, kept") << QByteArray() << 1 << true << on << QString();
+    QTest::newRow("the option wins") << off << 1 << true << on << QString();
+    QTest::newRow("the option wins, the other way") << on << 0 << false << off << QString();
+    // The file's value is not read when the option gives one: no word of it.
+    QTest::newRow("the option over a bad value")
+        << QByteArray("[General]\nsymbols=banana\n") << 0 << false << off << QString();
+    QTest::newRow("a bad value alone")
+        << QByteArray("[General]\nsymbols=banana\n") << -1 << false
+        << QByteArray("[General]\nsymbols=banana\n")
+        << "symbols is not true or false; the default applies until the next change replaces it";
+}
+
+void tst_session::commandLineAgainstTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, option);
+    QFETCH(bool, shown);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    if (!before.isEmpty())
+        QVERIFY(writeFile(path, before));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    startup::Session session(lineWith(option < 0 ? std::nullopt : std::optional<bool>(option == 1)), path);
+    QVERIFY(!session.isSecondary());
+    QCOMPARE(session.symbolsShown(), shown);
+    session.show(std::make_unique<TForm1>());
+    QCOMPARE(session.window()->SymbolsShown(), shown);
+    QCOMPARE(contents(path), after);
+}
+
+void tst_session::aSecondStartHandsItsChoiceOn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    startup::Session first(lineWith(std::nullopt), path);
+    QVERIFY(!first.isSecondary());
+    // A choice handed on while the splash is up reaches the window when it comes.
+    {
+        SecondStart other;
+        const QString otherPath = dir.filePath(QStringLiteral("other.conf"));
+        QVERIFY(writeFile(otherPath, "[General]\nsymbols=banana\n"));
+        // Not a word of the settings: the offscreen platform's own words on raising are no matter.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("settings")));
+        startup::Session second(lineWith(true), otherPath, other.bus);
+        QVERIFY(second.isSecondary());
+        // The second start's own file stays as it was: only the running game keeps the choice.
+        QCOMPARE(contents(otherPath), QByteArray("[General]\nsymbols=banana\n"));
+    }
+    QTRY_VERIFY(first.symbolsShown());
+    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=true\n"));
+    first.show(std::make_unique<TForm1>());
+    QVERIFY(first.window()->SymbolsShown());
+
+    SecondStart other;
+    startup::Session third(lineWith(false), path, other.bus);
+    QVERIFY(third.isSecondary());
+    QTRY_VERIFY(!first.window()->SymbolsShown());
+    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=false\n"));
+}
+
+void tst_session::theWindowsChoiceIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    startup::Session session(lineWith(std::nullopt), path);
+    session.show(std::make_unique<TForm1>());
+    TForm1* window = session.window();
+    QApplication::setActiveWindow(window);
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(window->SymbolsShown());
+    QVERIFY(session.symbolsShown());
+    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=true\n"));
+}
+
+ZINDLETS_TEST_MAIN(tst_session)
+#include "tst_session.moc"
