@@ -14,7 +14,6 @@ public:
     explicit PictureBox(const QPixmap& picture, QWidget* parent = nullptr);
 
     static constexpr int iconSize = 32;
-    const QPixmap& picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,12 +18,15 @@ QPoint keepInside(const QRect& frame, const QRect& area)
         axis(frame.top(), frame.height(), area.top(), area.height()) };
 }
 
-QRect availableAreaAt(const QPoint& point)
-{
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+namespace {
+    // The available area of the screen at a point, or of the primary screen.
+    QRect availableAreaAt(const QPoint& point)
+    {
+        const QScreen* screen = QGuiApplication::screenAt(point);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect();
+    }
 }
 
 void moveOnScreen(QWidget* window, int x, int y)

@@ -17,9 +17,6 @@ QPoint keepInside(const QRect& frame, const QRect& area);
 // screen at that place, so that it stays whole at any scale and on small screens.
 void moveOnScreen(QWidget* window, int x, int y);
 
-// The available area of the screen at a point, or of the primary screen.
-QRect availableAreaAt(const QPoint& point);
-
 } // namespace toolkit
 
 #endif

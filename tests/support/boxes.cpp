@@ -21,7 +21,6 @@ void BoxAnswerer::poll()
     if (!box || !box->isVisible())
         return;
     SeenBox s;
-    s.objectName = box->objectName();
     s.text = box->property(toolkit::messageTextProperty).toString();
     s.shownText = box->text();
     s.title = box->windowTitle();

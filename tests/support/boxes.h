@@ -14,7 +14,6 @@ extern const QString Refusal;
 
 // What a test saw of a modal box before it answered it.
 struct SeenBox {
-    QString objectName;
     QString text; // as the game gave it, carriage returns and all
     QString shownText; // as the box shows it
     QString title;
