@@ -11,13 +11,14 @@ runs=${1:-5}
 build=$here/build/bench
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes its display number once it takes clients, however loaded the machine.
+mkfifo "$work/display"
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR=$work
+read -r -t 60 number <"$work/display" || { echo "run.sh: no X server: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=:$number XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
-sleep 1
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 field() { awk -v k="$1" '$1==k {print $2}'; }
