@@ -15,13 +15,13 @@
 
 namespace {
 
-QByteArray contents(const QString& path)
+QByteArray settingsText(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
+bool writeSettings(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -100,7 +100,7 @@ void tst_session::commandLineAgainstTheFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!before.isEmpty())
-        QVERIFY(writeFile(path, before));
+        QVERIFY(writeSettings(path, before));
     if (!warning.isEmpty())
         QTest::ignoreMessage(
             QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
@@ -111,7 +111,7 @@ void tst_session::commandLineAgainstTheFile()
     QCOMPARE(session.symbolsShown(), shown);
     session.show(std::make_unique<TForm1>());
     QCOMPARE(session.window()->SymbolsShown(), shown);
-    QCOMPARE(contents(path), after);
+    QCOMPARE(settingsText(path), after);
 }
 
 void tst_session::aSecondStartHandsItsChoiceOn()
@@ -124,16 +124,16 @@ void tst_session::aSecondStartHandsItsChoiceOn()
     {
         SecondStart other;
         const QString otherPath = dir.filePath(QStringLiteral("other.conf"));
-        QVERIFY(writeFile(otherPath, "[General]\nsymbols=banana\n"));
+        QVERIFY(writeSettings(otherPath, "[General]\nsymbols=banana\n"));
         // Not a word of the settings: the offscreen platform's own words on raising are no matter.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("settings")));
         startup::Session second(lineWith(true), otherPath, other.bus);
         QVERIFY(second.isSecondary());
         // The second start's own file stays as it was: only the running game keeps the choice.
-        QCOMPARE(contents(otherPath), QByteArray("[General]\nsymbols=banana\n"));
+        QCOMPARE(settingsText(otherPath), QByteArray("[General]\nsymbols=banana\n"));
     }
     QTRY_VERIFY(first.symbolsShown());
-    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=true\n"));
+    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=true\n"));
     first.show(std::make_unique<TForm1>());
     QVERIFY(first.window()->SymbolsShown());
 
@@ -141,7 +141,7 @@ void tst_session::aSecondStartHandsItsChoiceOn()
     startup::Session third(lineWith(false), path, other.bus);
     QVERIFY(third.isSecondary());
     QTRY_VERIFY(!first.window()->SymbolsShown());
-    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=false\n"));
+    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=false\n"));
 }
 
 void tst_session::theWindowsChoiceIsKept()
@@ -156,7 +156,7 @@ void tst_session::theWindowsChoiceIsKept()
     QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(window->SymbolsShown());
     QVERIFY(session.symbolsShown());
-    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=true\n"));
+    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=true\n"));
 }
 
 ZINDLETS_TEST_MAIN(tst_session)

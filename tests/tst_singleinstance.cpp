@@ -137,8 +137,8 @@ void tst_singleinstance::aNameThatNeverAnswersHoldsUpNoStart()
     if (withAction)
         action = SingleInstance::Action { QStringLiteral("symbols"), true };
 
-    QTest::ignoreMessage(QtWarningMsg,
-        "zindlets: the running copy did not answer within 2 s; this one runs on its own");
+    QTest::ignoreMessage(
+        QtWarningMsg, "zindlets: the running copy did not answer within 2 s; this one runs on its own");
     QElapsedTimer waited;
     waited.start();
     SingleInstance game(Id, action);

@@ -190,7 +190,7 @@ int& Application::watchStart(int& argc, char** argv, const char* name)
         std::fprintf(stderr,
             "%s: cannot start: too few files may be open at once (ulimit -n is %llu; it needs %llu)\n",
             qPrintable(programName), static_cast<unsigned long long>(files.rlim_cur),
-            static_cast<unsigned long long>(files.rlim_cur + missing));
+            static_cast<unsigned long long>(files.rlim_cur) + static_cast<unsigned long long>(missing));
         std::_Exit(1);
     }
     platformChosen = choosePlatform(argc, argv);

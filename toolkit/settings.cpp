@@ -167,7 +167,7 @@ namespace {
     // The user's home folder: HOME if it names one, else the account's own.
     QString homeFolder()
     {
-        const QString home = qEnvironmentVariable("HOME");
+        QString home = qEnvironmentVariable("HOME");
         if (QDir::isAbsolutePath(home))
             return home;
         const passwd* account = ::getpwuid(::geteuid());
