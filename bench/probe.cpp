@@ -5,9 +5,9 @@
 //   game_probe moves [N]   resident memory before and after N moves shown one by one (default 2000)
 #include "game/unit1.h"
 #include "startup/sequence.h"
-#include "toolkit/application.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/timer.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/timer.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 

@@ -13,10 +13,10 @@
 //        (default 1000 500 1000 200)
 #include "game/solver/solver.h"
 #include "startup/sequence.h"
-#include "toolkit/application.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/random.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/random.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 

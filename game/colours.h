@@ -1,7 +1,7 @@
 #ifndef ZINDLETS_GAME_COLOURS_H
 #define ZINDLETS_GAME_COLOURS_H
 
-#include "toolkit/marks.h"
+#include "toolkit/widgets/marks.h"
 
 #include <QColor>
 #include <QtGlobal>

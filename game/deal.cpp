@@ -1,9 +1,9 @@
 #include "ui/form1.h"
 
 #include "game/colours.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/random.h"
+#include "toolkit/desktop/random.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "ui/form1.h"
 
 #include "game/levels.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/radiogroup.h"
 
 using namespace Unit1;
 

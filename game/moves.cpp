@@ -1,8 +1,8 @@
 #include "ui/form1.h"
 
-#include "toolkit/captionbutton.h"
-#include "toolkit/label.h"
-#include "toolkit/messagebox.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/messagebox.h"
 
 using namespace Unit1;
 

@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "toolkit/captionbutton.h"
+#include "toolkit/widgets/captionbutton.h"
 
 using namespace Unit1;
 

@@ -2,11 +2,11 @@
 
 #include "game/colours.h"
 #include "game/levels.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/messagebox.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/timer.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/messagebox.h"
+#include "toolkit/widgets/radiogroup.h"
+#include "toolkit/widgets/timer.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "startup/commandline.h"
 #include "startup/sequence.h"
 #include "startup/session.h"
-#include "toolkit/application.h"
-#include "toolkit/settings.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/settings.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 

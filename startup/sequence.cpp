@@ -1,8 +1,8 @@
 #include "startup/sequence.h"
 
 #include "startup/unit2.h"
-#include "toolkit/application.h"
-#include "toolkit/language.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/language.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 

@@ -1,6 +1,6 @@
 #include "startup/session.h"
 
-#include "toolkit/application.h"
+#include "toolkit/desktop/application.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 

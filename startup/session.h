@@ -2,8 +2,8 @@
 #define ZINDLETS_STARTUP_SESSION_H
 
 #include "startup/commandline.h"
-#include "toolkit/settings.h"
-#include "toolkit/singleinstance.h"
+#include "toolkit/desktop/settings.h"
+#include "toolkit/desktop/singleinstance.h"
 
 #include <QDBusConnection>
 #include <QObject>

@@ -1,13 +1,13 @@
 #include "startup/unit2.h"
 
-#include "toolkit/application.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/fonts.h"
-#include "toolkit/label.h"
-#include "toolkit/picturebox.h"
-#include "toolkit/place.h"
-#include "toolkit/screen.h"
-#include "toolkit/timer.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/fonts.h"
+#include "toolkit/desktop/screen.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/picturebox.h"
+#include "toolkit/widgets/place.h"
+#include "toolkit/widgets/timer.h"
 #include "ui/design.h"
 
 #include <QCloseEvent>

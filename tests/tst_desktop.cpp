@@ -3,9 +3,9 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
-#include "toolkit/application.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
 #include "ui/form1.h"
 
 #include <QAbstractScrollArea>

@@ -1,7 +1,7 @@
 // The help document as the viewer holds it, and the viewer in the help panel.
 #include "support/board.h"
 #include "support/testmain.h"
-#include "toolkit/captionbutton.h"
+#include "toolkit/widgets/captionbutton.h"
 #include "ui/form1.h"
 
 #include <QFile>

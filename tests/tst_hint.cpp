@@ -7,10 +7,10 @@
 #include "support/boxes.h"
 #include "support/sanitized.h"
 #include "support/testmain.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
 
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
 #include "toolkit/rtf/reader.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
 
 #include <QAccessible>

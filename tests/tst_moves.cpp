@@ -2,8 +2,8 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/label.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
 #include "ui/form1.h"
 
 using Unit1::Position;

@@ -1,6 +1,6 @@
 // The player's settings file: what is read from it, and that the game's writes never clobber it.
 #include "support/testmain.h"
-#include "toolkit/settings.h"
+#include "toolkit/desktop/settings.h"
 
 #include <QDir>
 #include <QFile>

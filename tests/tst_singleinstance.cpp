@@ -1,7 +1,7 @@
 // One game per desktop session, kept on the session bus. Runs on a bus of its own
 // (dbus-run-session); further connections to it stand for further copies of the game.
 #include "support/testmain.h"
-#include "toolkit/singleinstance.h"
+#include "toolkit/desktop/singleinstance.h"
 
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
 
 #include <QRadioButton>

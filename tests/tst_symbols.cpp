@@ -2,9 +2,9 @@
 // colours apart.
 #include "support/board.h"
 #include "support/testmain.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
 
 #include <QImage>

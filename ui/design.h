@@ -2,7 +2,7 @@
 #define ZINDLETS_UI_DESIGN_H
 
 #include "game/colours.h"
-#include "toolkit/fonts.h"
+#include "toolkit/desktop/fonts.h"
 
 #include <QColor>
 #include <QIcon>

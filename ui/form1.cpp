@@ -1,13 +1,13 @@
 #include "ui/form1.h"
 
 #include "game/hint.h"
-#include "toolkit/application.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/label.h"
-#include "toolkit/radiogroup.h"
-#include "toolkit/shell.h"
-#include "toolkit/timer.h"
+#include "toolkit/desktop/application.h"
+#include "toolkit/desktop/shell.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
+#include "toolkit/widgets/radiogroup.h"
+#include "toolkit/widgets/timer.h"
 #include "ui/design.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "toolkit/application.h"
+#include "toolkit/desktop/application.h"
 #include "toolkit/rtf/reader.h"
 
 #include <QBuffer>

@@ -2,10 +2,10 @@
 
 #include "game/colours.h"
 #include "game/hint.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/messagebox.h"
-#include "toolkit/radiogroup.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/messagebox.h"
+#include "toolkit/widgets/radiogroup.h"
 
 #include <QShortcut>
 

@@ -1,7 +1,7 @@
 #include "ui/form1.h"
 
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
 
 #include <QKeyEvent>
 #include <QShortcut>

@@ -2,9 +2,9 @@
 
 #include "game/colours.h"
 #include "game/levels.h"
-#include "toolkit/bevelpanel.h"
-#include "toolkit/captionbutton.h"
-#include "toolkit/random.h"
+#include "toolkit/desktop/random.h"
+#include "toolkit/widgets/bevelpanel.h"
+#include "toolkit/widgets/captionbutton.h"
 #include "ui/form1.h"
 
 #include <QTest>

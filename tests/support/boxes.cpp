@@ -1,6 +1,6 @@
 #include "boxes.h"
 
-#include "toolkit/messagebox.h"
+#include "toolkit/widgets/messagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

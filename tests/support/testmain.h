@@ -2,7 +2,7 @@
 #define ZINDLETS_TESTS_SUPPORT_TESTMAIN_H
 
 #include "startup/sequence.h"
-#include "toolkit/application.h"
+#include "toolkit/desktop/application.h"
 #include "ui/design.h"
 
 #include <QTest>

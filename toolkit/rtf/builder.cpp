@@ -1,6 +1,6 @@
 #include "toolkit/rtf/builder.h"
 
-#include "toolkit/fonts.h"
+#include "toolkit/desktop/fonts.h"
 #include "toolkit/rtf/reader.h"
 #include "toolkit/rtf/tokenizer.h"
 

@@ -1,0 +1,284 @@
+#include "toolkit/desktop/application.h"
+
+#include "toolkit/desktop/fonts.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+    struct HeldMessage {
+        QtMsgType type;
+        QString text;
+    };
+
+    // Files a Qt program on the desktop keeps open beyond those it inherits: about seven while it
+    // runs (display, buses, event wake-ups) and a few more at a time while it loads fonts and
+    // plugins, writes a file or starts a helper program.
+    constexpr int FilesNeeded = 13;
+
+    // How many of FilesNeeded more files the limit on open files refuses. With too few, GLib
+    // aborts at its first event loop instead of saying why.
+    int filesShort()
+    {
+        std::vector<int> opened;
+        int refused = 0;
+        while (opened.size() + refused < FilesNeeded) {
+            // O_PATH: the root folder opens whatever the rights and the chroot.
+            const int fd = ::open("/", O_PATH | O_CLOEXEC);
+            if (fd >= 0)
+                opened.push_back(fd);
+            else if (errno == EMFILE)
+                ++refused;
+            else
+                break;
+        }
+        for (int fd : opened)
+            ::close(fd);
+        return refused;
+    }
+
+    QtMessageHandler previousHandler = nullptr;
+    QList<HeldMessage>* held = nullptr;
+    QString programName;
+    bool styleNamed = false;
+    bool platformChosen = false;
+    // Set on a window that was made anew to undo a maximise.
+    const char* const remadeProperty = "toolkitRemade";
+
+    // Whether the player names a style, as Qt reads one: -style NAME, -style=NAME (with one dash
+    // or two) or QT_STYLE_OVERRIDE.
+    bool namesStyle(int argc, char** argv)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+            return true;
+        for (int i = 1; i < argc; ++i) {
+            QByteArray arg(argv[i]);
+            if (arg.startsWith("--"))
+                arg.remove(0, 1);
+            if ((arg == "-style" && i + 1 < argc) || (arg.startsWith("-style=") && arg.size() > 7))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the player names a platform, as Qt reads one: -platform NAME (with one dash or two)
+    // or QT_QPA_PLATFORM.
+    bool namesPlatform(int argc, char** argv)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            return true;
+        for (int i = 1; i + 1 < argc; ++i)
+            if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+                return true;
+        return false;
+    }
+
+    // A Wayland compositor may maximise any window, and xdg-shell then makes the window take the
+    // size it was given; a window of fixed size cannot, and the compositor ends the connection.
+    // Under XWayland the compositor frames the window and a maximise it cannot refuse is only a
+    // request. So on a Wayland desktop with an X server beside it, the game runs on X, and on
+    // Wayland when that X server cannot be reached.
+    bool choosePlatform(int argc, char** argv)
+    {
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+        if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY") || namesPlatform(argc, argv))
+            return false;
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        return true;
+    }
+
+    // While the platform starts, its warnings are held: if it fails, they would only repeat the
+    // one line that tells why; if it starts, they are passed on as they came.
+    void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type != QtFatalMsg) {
+            held->push_back({ type, text });
+            return;
+        }
+        Q_UNUSED(context);
+        QString reason = text.section(QLatin1Char('\n'), 0, 0);
+        const char* what = "cannot start";
+        for (const HeldMessage& m : *held)
+            if (m.text.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
+                reason = m.text.section(QLatin1Char('\n'), 0, 0);
+                what = "cannot open a display";
+            }
+        // Qt names the display it tried after its words, nothing when none is set.
+        reason = reason.trimmed();
+        if (reason.endsWith(QLatin1String("display"))) {
+            const QString display = qEnvironmentVariable("DISPLAY");
+            reason += display.isEmpty() ? QStringLiteral(": none is set (DISPLAY is empty)")
+                                        : QLatin1Char(' ') + display;
+        }
+        std::fprintf(stderr, "%s: %s: %s\n", qPrintable(programName), what, qPrintable(reason));
+        std::_Exit(1);
+    }
+}
+
+Application::Application(int& argc, char** argv, const char* name)
+    : QApplication(watchStart(argc, argv, name), argv)
+{
+    endWatch();
+    // The choice is the game's own: what it starts, such as the browser, chooses for itself.
+    if (platformChosen)
+        qunsetenv("QT_QPA_PLATFORM");
+    if (!styleNamed)
+        setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The design's colours are drawn on the style's own light palette, on a dark desktop too; set
+    // whole, it stays when the desktop's palette changes.
+    setPalette(lightPalette(*style()));
+    installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window of fixed size is never maximised. Where the desktop leaves the title bar to Qt
+    // (Wayland without server-side frames) Qt draws a maximise button on every window; this
+    // makes it do nothing.
+    if (event->type() == QEvent::WindowStateChange)
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            constexpr Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if ((window->windowState() & grown) && window->minimumSize() == window->maximumSize()) {
+                window->setWindowState(window->windowState() & ~grown);
+                // On Wayland the maximised state has been acknowledged by now, and the next frame
+                // must fill the screen. Qt hands it over before that frame: the window's surface
+                // goes, unframed, and a new one of the window's own size takes its place.
+                if (platformName() == QLatin1String("wayland") && window->isVisible()) {
+                    window->setProperty(remadeProperty, true);
+                    window->hide();
+                    window->show();
+                }
+            }
+        }
+    return QApplication::eventFilter(watched, event);
+}
+
+Application::~Application() = default;
+
+int& Application::watchStart(int& argc, char** argv, const char* name)
+{
+    // Qt 6.4 reads the desktop's accessibility switch once, as its bridge to screen readers
+    // starts, and never hears it change: a reader switched on later (Orca by Super+Alt+S) would
+    // find no program. Always on, the bridge joins the accessibility bus from the start, where
+    // the desktop runs one. Read by the bridge, so it must be set before the platform starts.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
+    if (programName.isEmpty())
+        programName = QString::fromUtf8(name);
+    styleNamed = namesStyle(argc, argv);
+    if (const int missing = filesShort()) {
+        rlimit files {};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        std::fprintf(stderr,
+            "%s: cannot start: too few files may be open at once (ulimit -n is %llu; it needs %llu)\n",
+            qPrintable(programName), static_cast<unsigned long long>(files.rlim_cur),
+            static_cast<unsigned long long>(files.rlim_cur) + static_cast<unsigned long long>(missing));
+        std::_Exit(1);
+    }
+    platformChosen = choosePlatform(argc, argv);
+    held = new QList<HeldMessage>;
+    previousHandler = qInstallMessageHandler(holdMessage);
+    return argc;
+}
+
+void Application::endWatch()
+{
+    qInstallMessageHandler(previousHandler);
+    const std::unique_ptr<QList<HeldMessage>> messages(std::exchange(held, nullptr));
+    for (const HeldMessage& m : *messages) {
+        switch (m.type) {
+        case QtDebugMsg:
+            qDebug("%s", qPrintable(m.text));
+            break;
+        case QtInfoMsg:
+            qInfo("%s", qPrintable(m.text));
+            break;
+        case QtWarningMsg:
+            qWarning("%s", qPrintable(m.text));
+            break;
+        default:
+            qCritical("%s", qPrintable(m.text));
+            break;
+        }
+    }
+}
+
+void Application::processMessages()
+{
+    processEvents(QEventLoop::AllEvents);
+}
+
+void Application::waitForMessages()
+{
+    processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+QPalette lightPalette(const QStyle& style)
+{
+    QPalette light = style.standardPalette();
+    // Qt's Fusion goes dark with a dark desktop; its light colours are these.
+    if (style.name() == QLatin1String("fusion")) {
+        const QColor window(239, 239, 239);
+        const QColor mid = window.darker(130);
+        const QColor dark = window.darker(150);
+        const QColor shadow = dark.darker(135);
+        const QColor disabledText(190, 190, 190);
+        light = QPalette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+        light.setColor(QPalette::Midlight, mid.lighter(110));
+        light.setColor(QPalette::Button, window);
+        light.setColor(QPalette::Shadow, shadow);
+        light.setColor(QPalette::HighlightedText, Qt::white);
+        light.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+        light.setColor(QPalette::Disabled, QPalette::Base, window);
+        light.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+        light.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+        light.setColor(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+        light.setColor(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+        light.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+        light.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    }
+    // Every colour of every group counts as set, so that nothing is left for the desktop's palette
+    // to fill in.
+    light.setResolveMask(~QPalette::ResolveMask(0));
+    return light;
+}
+
+void showErrorBox(const QString& message, QWidget* owner)
+{
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message + QLatin1Char('.'),
+        QMessageBox::Ok, owner ? owner->window() : nullptr);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    execKept(box);
+}
+
+void execKept(QDialog& box)
+{
+    do {
+        box.setProperty(remadeProperty, false);
+        box.exec();
+    } while (box.property(remadeProperty).toBool());
+}
+
+} // namespace toolkit

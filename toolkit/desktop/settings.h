@@ -1,0 +1,55 @@
+#ifndef ZINDLETS_TOOLKIT_DESKTOP_SETTINGS_H
+#define ZINDLETS_TOOLKIT_DESKTOP_SETTINGS_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+// The player's choices, kept in one INI file between runs, in its [General] section.
+//
+// The file is the player's: a write changes the one line it sets and keeps every other byte,
+// keys it does not know, comments and line ends included. Every write replaces the file whole (a
+// new file renamed over the old), so that a crash or a full disk never leaves half of one. It
+// writes only a regular file of the user's own, never through a symbolic link.
+//
+// A file that cannot be read, or is not a settings file, is set aside beside it as
+// "<name>.broken" (the last one kept) and the defaults apply. Whatever goes wrong, one warning
+// on stderr (as Qt's warnings go) says what happened and what the game does instead. Nothing
+// here throws.
+class Settings {
+public:
+    explicit Settings(QString path);
+
+    // The key's value; fallback when it is missing or neither "true" nor "false".
+    bool boolValue(const QString& key, bool fallback);
+    // Writes the value at once into the file as it stands now, unless it holds that value already;
+    // false, with the warning, when it cannot be kept.
+    bool setBoolValue(const QString& key, bool value);
+
+    // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf,
+    // with ~/.config when XDG_CONFIG_HOME is unset or relative; empty when no home folder is known.
+    static QString userPath();
+
+private:
+    // What stands at the path: nothing, a settings file's text, or why there is none to use (for
+    // Unreadable, text is the reason).
+    enum class Standing { Nothing, Text, Link, NotAFile, Unreadable, NotSettings };
+    Standing load(QByteArray& text) const;
+    void setAside(const QString& what);
+    // Reads nothing more and writes nothing, and says so.
+    void refuse(const QString& what);
+    // Warns that the choice is not kept on disk this time; false.
+    bool keepOnlyInMemory(const QString& what);
+    void warn(const QString& what, const QString& instead);
+
+    QString m_path;
+    QByteArray m_text; // the file as last read or written
+    bool m_writable = true; // false: changes are not kept, and the player has been told
+    QStringList m_warnings; // said already, each once a run
+};
+
+} // namespace toolkit
+
+#endif

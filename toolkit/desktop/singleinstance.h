@@ -1,0 +1,67 @@
+#ifndef ZINDLETS_TOOLKIT_DESKTOP_SINGLEINSTANCE_H
+#define ZINDLETS_TOOLKIT_DESKTOP_SINGLEINSTANCE_H
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QDeadlineTimer;
+
+namespace toolkit {
+
+// One running copy of a program per desktop session, kept on the session bus as GApplication and
+// KDBusService keep it. The first copy owns the application's id as its bus name and answers
+// org.freedesktop.Application at the id's path; a later copy calls Activate there (after
+// ActivateAction, when it was started with an action) and should then end. The bus frees the name
+// when a copy ends or is killed, so nothing is left behind. With no session bus every copy runs on
+// its own, and says nothing of it; when the owner of the name gives no answer within 2 s, this
+// copy says so on stderr and runs on its own.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // An action that a copy passes on to the one running: its name and its parameter.
+    struct Action {
+        QString name;
+        QVariant parameter;
+    };
+
+    // id: the application's id, as "org.example.Game"; action: what a later copy passes on, if
+    // anything; bus: the connection to use, the session bus if not given.
+    explicit SingleInstance(const QString& id, const std::optional<Action>& action = {},
+        const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when another copy was running and has been asked to come forward.
+    bool isSecondary() const { return m_secondary; }
+    // The object path, the id with its dots as slashes.
+    static QString objectPath(const QString& id);
+
+signals:
+    // Another copy started and asked this one to come forward.
+    void activationRequested();
+    // Another copy passed on an action.
+    void actionRequested(const QString& name, const QVariant& parameter);
+
+private:
+    // What the copy that owns the name said: yes, no (not a copy of this program), or nothing in time.
+    enum class Answer { Came, Refused, None };
+    bool own();
+    Answer askRunning(const std::optional<Action>& action, const QDeadlineTimer& deadline);
+
+    QString m_id;
+    QDBusConnection m_bus;
+    bool m_secondary = false;
+    bool m_registered = false;
+    bool m_owner = false;
+};
+
+// Brings the program's visible windows to the front: the splash while it is up, else the
+// main window and any box it has open.
+void raiseWindows();
+
+} // namespace toolkit
+
+#endif
