@@ -19,6 +19,7 @@ fail() {
 }
 # The sanitizer build on a real display excuses libxkbcommon-x11 (see sanitize-display.supp).
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$here/sanitize-display.supp"
+[ -z "${ASAN_OPTIONS:-}" ] || export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leaks-wayland.supp"
 
 mkfifo "$work/display"
 Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x768x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -167,12 +168,22 @@ key Return
 await "the refusal box stayed" unboxed
 xat "$c" "$r" || fail "the X moved after a refusal"
 
-# The hint outlines the tile to play.
+# The hint outlines the tile to play, for two seconds. The keyboard may come back to the window
+# only a while after the box went: Ctrl+H is pressed again until the outline shows.
 found
 board=$(look --in $cx,$cy,433,433 sum)
-key ctrl+h
 hinted() { found && [ "$(look --in $cx,$cy,433,433 sum)" != "$board" ]; }
-await "no hint" hinted
+asked() {
+    key ctrl+h
+    for _ in $(seq 10); do
+        hinted && return 0
+        alive "no hint"
+    done
+    return 1
+}
+shown=no
+for _ in $(seq 20); do asked && { shown=yes; break; }; done
+[ $shown = yes ] || fail "no hint: not in time"
 
 # The help page covers the board; its button, PLAY again, uncovers it.
 found
