@@ -31,12 +31,7 @@ void ShuffleLayout(std::string& layout)
 
 void TForm1::BitBtn51Click(QObject*)
 {
-    MoveCount = 0;
-    ShowMoveCount();
-    ClearDisabledTiles();
-    BitBtnX->setText(QStringLiteral("O"));
-    BitBtn50->setEnabled(false);
-    UndoState = QStringLiteral("off");
+    ClearForDeal();
     RandBoardTiles();
     for (Position i = 1; i <= Squares; ++i)
         PanCol[i] = PanLayout[i - 1];
@@ -46,6 +41,26 @@ void TForm1::BitBtn51Click(QObject*)
     for (int pass = 0; pass < 10; ++pass)
         for (int e = 1; e <= 48; ++e)
             std::swap(DisOrder[static_cast<Position>(e)], DisOrder[static_cast<Position>(RandomIndex())]);
+    SetBoard();
+    ApplyLevel();
+    BoardChanged();
+}
+
+void TForm1::ClearForDeal()
+{
+    MoveCount = 0;
+    ShowMoveCount();
+    ClearDisabledTiles();
+    BitBtnX->setText(QStringLiteral("O"));
+    BitBtn50->setEnabled(false);
+    UndoState = QStringLiteral("off");
+}
+
+void TForm1::RestartDeal()
+{
+    // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
+    // Game shuffles on from them as it would have.
+    ClearForDeal();
     SetBoard();
     ApplyLevel();
     BoardChanged();

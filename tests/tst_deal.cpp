@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 
 using Unit1::Position;
 
@@ -53,6 +54,34 @@ std::map<QChar, int> counts(const QString& codes)
 const std::map<QChar, int> DealtCounts { { 'R', 7 }, { 'Y', 7 }, { 'A', 7 }, { 'G', 6 }, { 'B', 7 },
     { 'P', 7 }, { 'F', 7 }, { 'X', 1 } };
 
+// What a deal leaves: its squares and tiles, its locks and its tested order.
+struct Dealt {
+    QString squares;
+    QString tiles;
+    std::vector<Position> locked;
+    std::vector<int> order;
+    bool operator==(const Dealt&) const = default;
+};
+
+Dealt dealtOf(const TForm1& form)
+{
+    return { squareCodes(form), tileCodes(form), lockedTiles(form), disOrder() };
+}
+
+// Plays moves by clicking free tiles next to the X, drawn from the seed.
+void playMoves(TForm1& form, int moves, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (int m = 0; m < moves; ++m) {
+        std::vector<Position> free;
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            if (Unit1::Touching(Unit1::XTileNo, p) && form.BitBtn(p)->isEnabled())
+                free.push_back(p);
+        QVERIFY(!free.empty());
+        QTest::mouseClick(form.BitBtn(free[rng() % free.size()]), Qt::LeftButton);
+    }
+}
+
 } // namespace
 
 class tst_deal : public QObject {
@@ -66,6 +95,8 @@ private slots:
     void randomIndexBounds();
     void dealWithTheXAwayLeavesOneX();
     void difficultyChangeDealsAtOnce();
+    void restartDealsTheSameDealAgain();
+    void restartWaitsForTheBoard();
 };
 
 void tst_deal::everyDealKeepsTheCountsAndTheCentre()
@@ -214,6 +245,62 @@ void tst_deal::difficultyChangeDealsAtOnce()
     // The selected item again: no event, no deal.
     QTest::mouseClick(form.RadioGroup1->item(2), Qt::LeftButton);
     QCOMPARE(script.taken(), before + 1440);
+}
+
+// F5 deals the deal again as it was dealt, drawing nothing: the next New Game is the one a game
+// without the restart would have dealt.
+void tst_deal::restartDealsTheSameDealAgain()
+{
+    Dealt nextDeal[2];
+    for (const bool restart : { false, true }) {
+        std::mt19937_64 draws(2024);
+        ScriptedDraws script({}, [&draws] { return static_cast<double>(draws() >> 11) * 0x1.0p-53; });
+        TForm1 form;
+        QVERIFY(showAndWait(form));
+        QApplication::setActiveWindow(&form);
+        QTest::mouseClick(form.RadioGroup1->item(2), Qt::LeftButton);
+        const Dealt dealt = dealtOf(form);
+        QVERIFY(!dealt.locked.empty());
+        playMoves(form, 20, 5);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(form.Label1->text(), QStringLiteral("20"));
+        QVERIFY(dealtOf(form) != dealt);
+        if (restart) {
+            const int taken = script.taken();
+            QTest::keyClick(&form, Qt::Key_F5);
+            QCOMPARE(script.taken(), taken);
+            const Dealt again = dealtOf(form);
+            QCOMPARE(again.squares, dealt.squares);
+            QCOMPARE(again.tiles, dealt.tiles);
+            QCOMPARE(again.locked, dealt.locked);
+            QCOMPARE(again.order, dealt.order);
+            QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+            QCOMPARE(form.Label1->text(), QStringLiteral("0"));
+            QCOMPARE(Unit1::MoveCount, 0);
+            QVERIFY(!form.BitBtn50->isEnabled());
+            QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
+        }
+        QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
+        nextDeal[restart] = dealtOf(form);
+    }
+    QVERIFY(nextDeal[1] == nextDeal[0]);
+}
+
+// Only while New Game takes clicks: not under the help page.
+void tst_deal::restartWaitsForTheBoard()
+{
+    TForm1 form;
+    QVERIFY(showAndWait(form));
+    QApplication::setActiveWindow(&form);
+    playMoves(form, 3, 9);
+    QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
+    QVERIFY(!form.Panel51->isHidden());
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(Unit1::MoveCount, 3);
+    QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(Unit1::MoveCount, 0);
 }
 
 ZINDLETS_TEST_MAIN(tst_deal)

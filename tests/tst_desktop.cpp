@@ -175,7 +175,7 @@ void tst_desktop::boxesKeepTheGamesPalette()
 void tst_desktop::hintsNameTheShortcuts()
 {
     auto form = shownWindow();
-    QCOMPARE(form->BitBtn51->toolTip(), QStringLiteral("New Game (Ctrl+N)"));
+    QCOMPARE(form->BitBtn51->toolTip(), QStringLiteral("New Game (Ctrl+N); the same deal again: F5"));
     QCOMPARE(form->BitBtn50->toolTip(), QStringLiteral("Undo (Ctrl+Z)"));
     QCOMPARE(form->BitBtn52->toolTip(), QStringLiteral("Help page or board (F1)"));
     QCOMPARE(form->CloseButton->toolTip(), QStringLiteral("Close (Ctrl+Q)"));

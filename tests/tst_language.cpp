@@ -92,15 +92,19 @@ void tst_language::windowTexts_data()
                               << expected("Please Click Here", "Bitte hier klicken", "Cliquez ici");
     QTest::newRow("close") << "CloseButton" << QByteArray("text") << expected("&Close", "&Ende", "&Fermer");
     QTest::newRow("new game tip") << "BitBtn51" << QByteArray("toolTip")
-                                  << expected(
-                                         "New Game (Ctrl+N)", "Neues Spiel (Strg+N)", "Nouveau jeu (Ctrl+N)");
+                                  << expected("New Game (Ctrl+N); the same deal again: F5",
+                                         "Neues Spiel (Strg+N); dasselbe Spiel noch einmal: F5",
+                                         "Nouveau jeu (Ctrl+N) ; la même donne à nouveau : F5");
     QTest::newRow("close tip") << "CloseButton" << QByteArray("toolTip")
                                << expected("Close (Ctrl+Q)", "Ende (Strg+Q)", "Fermer (Ctrl+Q)");
     QTest::newRow("board description")
         << "Panel0" << QByteArray("accessibleDescription")
-        << expected("Ctrl+H outlines the tile to play next and gives it the focus.",
-               "Strg+H umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.",
-               "Ctrl+H entoure la tuile à jouer ensuite et lui donne le focus.");
+        << expected(
+               "Ctrl+H outlines the tile to play next and gives it the focus. F5 deals the same deal again.",
+               "Strg+H umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus. F5 teilt "
+               "dasselbe Spiel noch einmal aus.",
+               "Ctrl+H entoure la tuile à jouer ensuite et lui donne le focus. F5 redistribue la même "
+               "donne.");
     QTest::newRow("title") << "" << QByteArray("windowTitle") << QStringLiteral("Zindlets");
     QTest::newRow("counter") << "Label1" << QByteArray("accessibleName")
                              << expected("Moves: 0", "Züge: 0", "Coups : 0");

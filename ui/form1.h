@@ -95,6 +95,9 @@ public:
 #undef ZINDLETS_DECLARE_TILE_CLICK
 
     // The deal and its painting
+    // Deals the same deal again, as New Game left it: its squares, tiles and tested positions, the
+    // counter at 0, Undo greyed, every tile freed and then the level applied. Draws nothing.
+    void RestartDeal();
     void RandBoardTiles();
     void SetBoard();
     void DoPanCol(Position n);
@@ -119,6 +122,8 @@ public:
     // After a move, an undo or a deal, once its handler is done: the tiles say anew what they are,
     // and a hint asked of the board before is left behind.
     void BoardChanged();
+    // What New Game clears before it deals: the counter, the locks, the X's caption, Undo.
+    void ClearForDeal();
 
     // Symbols: a mark of each colour on its squares and tiles, for players who cannot tell the
     // colours apart. Off as built; Ctrl+M turns them on and off.
@@ -146,9 +151,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Symbols on and off, and the hint.
+    // Symbols on and off, the hint, and the same deal again.
     static constexpr QKeyCombination SymbolsKeys = Qt::CTRL | Qt::Key_M;
     static constexpr QKeyCombination HintKeys = Qt::CTRL | Qt::Key_H;
+    static constexpr QKeyCombination RestartKeys = QKeyCombination(Qt::Key_F5);
 
     void CreateControls();
     void CreateSidePanel();

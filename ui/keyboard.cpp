@@ -101,8 +101,9 @@ void TForm1::TellTheBoardsKeys()
         + QLatin1Char('\n') + tr("%1 shows the next move.").arg(hint));
     Panel51->installEventFilter(this);
     // What a screen reader says of the board.
-    Panel0->setAccessibleDescription(
-        tr("%1 outlines the tile to play next and gives it the focus.").arg(hint));
+    const QString restart = QKeySequence(RestartKeys).toString(QKeySequence::NativeText);
+    Panel0->setAccessibleDescription(tr("%1 outlines the tile to play next and gives it the focus.").arg(hint)
+        + QLatin1Char(' ') + tr("%1 deals the same deal again.").arg(restart));
 }
 
 void TForm1::CreateShortcuts()
@@ -132,4 +133,15 @@ void TForm1::CreateShortcuts()
         control->setAccessibleDescription(control->accessibleDescription()
             + QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText)));
     }
+
+    // F5, KDE's key to play a game again: the same deal, while New Game takes clicks.
+    const QKeySequence restart(RestartKeys);
+    BitBtn51->setToolTip(tr("New Game (%1); the same deal again: %2")
+                             .arg(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+                                 restart.toString(QKeySequence::NativeText)));
+    auto* shortcut = new QShortcut(restart, this);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (BitBtn51->isEnabled() && BitBtn51->isVisible())
+            RestartDeal();
+    });
 }

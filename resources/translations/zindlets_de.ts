@@ -317,24 +317,34 @@
         <translation>&amp;Ende</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="117"/>
+        <location filename="../../ui/keyboard.cpp" line="106"/>
+        <source>%1 deals the same deal again.</source>
+        <translation>%1 teilt dasselbe Spiel noch einmal aus.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="118"/>
         <source>New Game (%1)</source>
         <translation>Neues Spiel (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="118"/>
+        <location filename="../../ui/keyboard.cpp" line="119"/>
         <source>Undo (%1)</source>
         <translation>Zurück (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="119"/>
+        <location filename="../../ui/keyboard.cpp" line="120"/>
         <source>Help page or board (%1)</source>
         <translation>Hilfeseite oder Spielbrett (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="120"/>
+        <location filename="../../ui/keyboard.cpp" line="121"/>
         <source>Close (%1)</source>
         <translation>Ende (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="139"/>
+        <source>New Game (%1); the same deal again: %2</source>
+        <translation>Neues Spiel (%1); dasselbe Spiel noch einmal: %2</translation>
     </message>
     <message>
         <location filename="../../ui/keyboard.cpp" line="98"/>

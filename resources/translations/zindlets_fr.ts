@@ -317,24 +317,34 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="117"/>
+        <location filename="../../ui/keyboard.cpp" line="106"/>
+        <source>%1 deals the same deal again.</source>
+        <translation>%1 redistribue la même donne.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="118"/>
         <source>New Game (%1)</source>
         <translation>Nouveau jeu (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="118"/>
+        <location filename="../../ui/keyboard.cpp" line="119"/>
         <source>Undo (%1)</source>
         <translation>Annuler (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="119"/>
+        <location filename="../../ui/keyboard.cpp" line="120"/>
         <source>Help page or board (%1)</source>
         <translation>Page d&apos;aide ou plateau (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="120"/>
+        <location filename="../../ui/keyboard.cpp" line="121"/>
         <source>Close (%1)</source>
         <translation>Fermer (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="139"/>
+        <source>New Game (%1); the same deal again: %2</source>
+        <translation>Nouveau jeu (%1) ; la même donne à nouveau : %2</translation>
     </message>
     <message>
         <location filename="../../ui/keyboard.cpp" line="98"/>
