@@ -12,8 +12,8 @@ namespace {
     // check can try again.
     constexpr std::size_t MostExhausted = 500'000;
 
-    // The most boards a beam keeps track of: past them its table of boards would take tens of
-    // megabytes, and growing it would hold the search up past its deadline.
+    // The most boards a beam finds: past them its tables would take tens of megabytes, and
+    // growing them would hold the search up past its deadline.
     constexpr std::size_t MostSeen = std::size_t { 1 } << 19;
 
     // What a pinching lock counts for in the beam, in steps of distance.
@@ -98,8 +98,11 @@ Beam::Beam(const State& root, const Squares& squares, Positions tested, const Sq
 Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
 {
     const Tables& t = tables();
-    HashSet seen;
-    seen.insert(m_root.hash);
+    // The boards the beam kept, and this step's new ones. A board dropped may come back at a
+    // later step: held against those kept then, it may win a place it lost before.
+    HashSet kept, layer;
+    kept.insert(m_root.hash);
+    std::size_t seen = 1; // the boards found, the same boards counted again at each step
     std::vector<State> beam { m_root };
     std::vector<std::vector<Step>> steps;
     std::vector<Candidate> candidates;
@@ -118,16 +121,17 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 if (s.locked >> cell & 1)
                     continue;
                 const int c = s.tile[std::size_t(cell)];
-                const Positions moved = cellBit(cell) | cellBit(s.x);
-                const int cost = m_effort.cost(c, s.colourTiles[std::size_t(c)] ^ moved);
-                const int distance = s.distance - s.cost[std::size_t(c)] + cost;
                 std::uint64_t hash = s.hash ^ t.tileKey[s.x][Black] ^ t.tileKey[s.x][std::size_t(c)]
                     ^ t.tileKey[std::size_t(cell)][std::size_t(c)] ^ t.tileKey[std::size_t(cell)][Black];
                 const bool locks = (m_tested >> s.x & 1) && (m_squares[std::size_t(c)] >> s.x & 1);
                 if (locks)
                     hash ^= t.lockKey[s.x];
-                if (!seen.insert(hash))
+                if (kept.contains(hash) || !layer.insert(hash))
                     continue;
+                // The effort only now: most moves lead back to boards already kept.
+                const Positions moved = cellBit(cell) | cellBit(s.x);
+                const int cost = m_effort.cost(c, s.colourTiles[std::size_t(c)] ^ moved, s.x);
+                const int distance = s.distance - s.cost[std::size_t(c)] + cost;
                 const int penalty = locks && pinches(s.x, s.locked) ? PinchPenalty : 0;
                 const Candidate candidate { i,
                     static_cast<std::uint32_t>(distance + penalty) << ScoreTieBits
@@ -143,24 +147,27 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 candidates.push_back(candidate);
             }
         }
+        seen += layer.size();
         if (candidates.empty())
-            return m_dropped || seen.size() > MostExhausted ? End::Cut : End::Exhausted;
-        if (seen.size() > MostSeen)
+            return m_dropped || seen > MostExhausted ? End::Cut : End::Exhausted;
+        if (seen > MostSeen)
             return End::Cut;
         m_dropped = m_dropped || candidates.size() > static_cast<std::size_t>(width);
-        const auto kept = std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(width));
-        std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(kept) - 1,
+        const auto keep = std::min<std::size_t>(candidates.size(), static_cast<std::size_t>(width));
+        std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(keep) - 1,
             candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
-        candidates.resize(kept);
+        candidates.resize(keep);
+        layer.clear();
         std::vector<State> next;
-        next.reserve(kept);
-        std::vector<Step> layer;
-        layer.reserve(kept);
+        next.reserve(keep);
+        std::vector<Step> moves;
+        moves.reserve(keep);
         for (const Candidate& candidate : candidates) {
+            kept.insert(candidate.hash);
             next.push_back(apply(beam[candidate.parent], candidate));
-            layer.push_back({ candidate.parent, candidate.cell });
+            moves.push_back({ candidate.parent, candidate.cell });
         }
-        steps.push_back(std::move(layer));
+        steps.push_back(std::move(moves));
         beam = std::move(next);
     }
     return End::Cut;

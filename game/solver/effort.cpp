@@ -1,6 +1,7 @@
 #include "game/solver/effort.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace solver::internal {
@@ -12,33 +13,96 @@ namespace {
         return steps * (steps + 1) / 2;
     }
 
+    std::size_t slotOf(std::uint64_t key, int bits)
+    {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits));
+    }
+
 } // namespace
 
 EffortTable::EffortTable(const Squares& squares)
     : m_goal(squares)
-    , m_slots(std::make_unique<Slot[]>(Size))
+    , m_slots(zeroedWords(Size))
+    , m_others(zeroedWords(2 * OthersSize))
 {
+    const auto& distance = tables().distance;
+    for (int c = 0; c < Colours; ++c) {
+        int j = 0;
+        for (Positions left = m_goal[std::size_t(c)]; left && j < 7; left &= left - 1, ++j)
+            for (int cell = 0; cell < Cells; ++cell)
+                m_weight[std::size_t(c)][std::size_t(cell)][std::size_t(j)] = static_cast<std::uint8_t>(
+                    weight(distance[std::size_t(cell)][std::size_t(firstCell(left))]));
+        m_count[std::size_t(c)] = j;
+    }
+}
+
+EffortTable::~EffortTable()
+{
+    giveBack(std::move(m_slots));
+    giveBack(std::move(m_others));
 }
 
 int EffortTable::cost(int colour, Positions tiles)
 {
+    return cost(colour, tiles, -1);
+}
+
+int EffortTable::cost(int colour, Positions tiles, int cell)
+{
     const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
-    std::size_t i = (key * 0x9e3779b97f4a7c15) >> (64 - SizeBits);
+    std::size_t i = slotOf(key, SizeBits);
     for (;; i = (i + 1) & (Size - 1)) {
-        if (m_slots[i].key == key)
-            return m_slots[i].cost;
-        if (m_slots[i].key == 0)
+        if ((m_slots[i] & KeyMask) == key)
+            return static_cast<int>(m_slots[i] >> CostShift);
+        if (m_slots[i] == 0)
             break;
     }
     if (m_used * 2 > Size) {
-        std::fill_n(m_slots.get(), Size, Slot {});
+        std::fill(m_slots.begin(), m_slots.end(), 0);
         m_used = 0;
-        return cost(colour, tiles);
+        return cost(colour, tiles, cell);
     }
-    const int value = compute(colour, tiles);
-    m_slots[i] = { key, static_cast<std::uint16_t>(value) };
+    const int squares = m_count[std::size_t(colour)];
+    int value = 0;
+    if (tiles == m_goal[std::size_t(colour)] || countOf(tiles) != squares)
+        value = 0;
+    else if (cell < 0 || !(tiles >> cell & 1))
+        value = compute(colour, tiles)[std::size_t(squares)];
+    else {
+        const Best best = others(colour, tiles & ~cellBit(cell));
+        const Best& last = m_weight[std::size_t(colour)][std::size_t(cell)];
+        value = std::numeric_limits<int>::max();
+        for (int j = 0; j < squares; ++j)
+            value = std::min(value, best[std::size_t(j)] + last[std::size_t(j)]);
+    }
+    m_slots[i] = key | std::uint64_t(value) << CostShift;
     ++m_used;
     return value;
+}
+
+EffortTable::Best EffortTable::others(int colour, Positions tiles)
+{
+    const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
+    std::size_t i = slotOf(key, OthersBits);
+    for (;; i = (i + 1) & (OthersSize - 1)) {
+        if (m_others[2 * i] == key) {
+            Best best;
+            std::memcpy(best.data(), &m_others[2 * i + 1], sizeof best);
+            return best;
+        }
+        if (m_others[2 * i] == 0)
+            break;
+    }
+    if (m_othersUsed * 2 > OthersSize) {
+        std::fill(m_others.begin(), m_others.end(), 0);
+        m_othersUsed = 0;
+        return others(colour, tiles);
+    }
+    const Best best = compute(colour, tiles);
+    m_others[2 * i] = key;
+    std::memcpy(&m_others[2 * i + 1], best.data(), sizeof best);
+    ++m_othersUsed;
+    return best;
 }
 
 void EffortTable::measure(State& s)
@@ -50,35 +114,37 @@ void EffortTable::measure(State& s)
     }
 }
 
-int EffortTable::compute(int colour, Positions tiles) const
+EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
 {
-    const Positions home = m_goal[std::size_t(colour)];
-    if (tiles == home)
-        return 0;
-    const auto& distance = tables().distance;
-    std::array<std::uint8_t, 8> cells {}, squares {};
-    int n = 0, m = 0;
-    for (Positions left = tiles; left && n < 7; left &= left - 1)
-        cells[std::size_t(n++)] = static_cast<std::uint8_t>(firstCell(left));
-    for (Positions left = home; left && m < 7; left &= left - 1)
-        squares[std::size_t(m++)] = static_cast<std::uint8_t>(firstCell(left));
-    if (n != m)
-        return 0;
-    // Over subsets of the squares taken: the tiles are given squares in turn.
-    std::array<int, 1 << 7> best {};
-    best.fill(std::numeric_limits<int>::max() / 2);
-    best[0] = 0;
-    for (int taken = 0; taken < (1 << n); ++taken) {
-        const int t = countOf(static_cast<unsigned>(taken));
-        if (t >= n)
+    const int m = m_count[std::size_t(colour)];
+    const auto& weights = m_weight[std::size_t(colour)];
+    std::array<const Best*, 7> row {};
+    int n = 0;
+    for (Positions left = tiles; left && n < m; left &= left - 1)
+        row[std::size_t(n++)] = &weights[std::size_t(firstCell(left))];
+    // Over subsets of the squares taken, by the first tiles: each subset's best from those a
+    // square smaller, the last tile on the square left out.
+    std::array<std::uint8_t, 1 << 7> best {};
+    const unsigned all = (1u << m) - 1;
+    for (unsigned taken = 1; taken <= all; ++taken) {
+        const int t = countOf(taken);
+        if (t > n)
             continue;
-        for (int s = 0; s < n; ++s)
-            if (!(taken & (1 << s)))
-                best[std::size_t(taken | (1 << s))] = std::min(best[std::size_t(taken | (1 << s))],
-                    best[std::size_t(taken)]
-                        + weight(distance[cells[std::size_t(t)]][squares[std::size_t(s)]]));
+        const Best& last = *row[std::size_t(t - 1)];
+        int least = std::numeric_limits<int>::max();
+        for (unsigned left = taken; left; left &= left - 1) {
+            const auto s = static_cast<unsigned>(std::countr_zero(left));
+            least = std::min(least, best[taken & ~(1u << s)] + last[s]);
+        }
+        best[taken] = static_cast<std::uint8_t>(least);
     }
-    return best[std::size_t((1 << n) - 1)];
+    Best result {};
+    if (n == m)
+        result[std::size_t(m)] = best[all];
+    else
+        for (int j = 0; j < m; ++j)
+            result[std::size_t(j)] = best[all & ~(1u << j)];
+    return result;
 }
 
 } // namespace solver::internal

@@ -3,7 +3,7 @@
 
 #include "game/solver/rules.h"
 
-#include <memory>
+#include <vector>
 
 // The effort left, the beam's guide: for each colour, the cheapest assignment of its tiles to its
 // squares, a tile costing 1, 3, 6, 10 ... for 1, 2, 3, 4 ... king steps from its square. A tile far
@@ -15,25 +15,43 @@ namespace solver::internal {
 class EffortTable {
 public:
     explicit EffortTable(const Squares& squares);
+    EffortTable(const EffortTable&) = delete;
+    EffortTable& operator=(const EffortTable&) = delete;
+    ~EffortTable();
 
     int cost(int colour, Positions tiles);
+    // The same, where the tile on cell is the one that moved last. What the others cost, with
+    // each square left out in turn, is kept too: the boards that differ in where that tile went
+    // then cost a few additions.
+    int cost(int colour, Positions tiles, int cell);
 
     // Fills in the state's costs and distance.
     void measure(State& s);
 
 private:
-    // Over subsets of the squares taken: the tiles are given squares in turn.
-    int compute(int colour, Positions tiles) const;
+    // The least cost of the tiles, given squares in turn, with the colour's squares but one each:
+    // best[left out], or with no square left out when they are as many as the squares.
+    using Best = std::array<std::uint8_t, 8>;
+    Best compute(int colour, Positions tiles) const;
+    Best others(int colour, Positions tiles);
 
-    struct Slot {
-        std::uint64_t key = 0;
-        std::uint16_t cost = 0;
-    };
+    // A slot holds the tiles and the colour as its key, the cost in its top byte; 0 is free.
+    static constexpr int CostShift = 56;
+    static constexpr std::uint64_t KeyMask = (std::uint64_t { 1 } << CostShift) - 1;
     static constexpr int SizeBits = 15;
     static constexpr std::size_t Size = std::size_t { 1 } << SizeBits;
+    // The tables of the others: a key, then its costs, in two words.
+    static constexpr int OthersBits = 14;
+    static constexpr std::size_t OthersSize = std::size_t { 1 } << OthersBits;
+
     Squares m_goal;
-    std::unique_ptr<Slot[]> m_slots;
+    std::array<int, Colours> m_count {}; // each colour's squares
+    // What a tile on each cell costs on each of its colour's squares.
+    std::array<std::array<Best, Cells>, Colours> m_weight {};
+    std::vector<std::uint64_t> m_slots;
     std::size_t m_used = 0;
+    std::vector<std::uint64_t> m_others;
+    std::size_t m_othersUsed = 0;
 };
 
 } // namespace solver::internal

@@ -21,6 +21,51 @@ namespace internal {
 
     } // namespace
 
+    namespace {
+
+        // What the thread keeps for its next tables: a few, none bigger than a search at Easy needs.
+        constexpr std::size_t KeptTables = 6;
+        constexpr std::size_t MostKeptWords = std::size_t { 1 } << 17;
+
+        std::vector<std::vector<std::uint64_t>>& keptTables()
+        {
+            thread_local std::vector<std::vector<std::uint64_t>> kept;
+            return kept;
+        }
+
+    } // namespace
+
+    std::vector<std::uint64_t> zeroedWords(std::size_t count)
+    {
+        auto& kept = keptTables();
+        auto best = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->capacity() >= count && (best == kept.end() || it->capacity() < best->capacity()))
+                best = it;
+        if (best == kept.end())
+            return std::vector<std::uint64_t>(count, 0);
+        std::vector<std::uint64_t> words = std::move(*best);
+        kept.erase(best);
+        words.assign(count, 0);
+        return words;
+    }
+
+    void giveBack(std::vector<std::uint64_t>&& words)
+    {
+        if (words.capacity() == 0 || words.capacity() > MostKeptWords)
+            return;
+        auto& kept = keptTables();
+        if (kept.size() >= KeptTables) {
+            // The smallest makes room, unless these are smaller still.
+            const auto smallest = std::min_element(kept.begin(), kept.end(),
+                [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+            if (smallest->capacity() >= words.capacity())
+                return;
+            kept.erase(smallest);
+        }
+        kept.push_back(std::move(words));
+    }
+
     const Tables& tables()
     {
         static const Tables t = [] {

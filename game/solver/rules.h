@@ -112,9 +112,22 @@ inline bool solved(const State& s, const Squares& squares)
     return true;
 }
 
+// Zeroed words for a table, from those the thread gave back when one is big enough: fresh memory
+// costs a page fault a page, more than a search's work on it.
+std::vector<std::uint64_t> zeroedWords(std::size_t count);
+// Keeps a table's words for the thread's next one, unless they are too many.
+void giveBack(std::vector<std::uint64_t>&& words);
+
 // A set of board hashes, open-addressed; it grows as a search goes on.
 class HashSet {
 public:
+    HashSet() = default;
+    HashSet(const HashSet&) = default;
+    HashSet(HashSet&&) = default;
+    HashSet& operator=(const HashSet&) = default;
+    HashSet& operator=(HashSet&&) = default;
+    ~HashSet() { giveBack(std::move(m_slots)); }
+
     // False if the hash was there already.
     bool insert(std::uint64_t hash)
     {
@@ -159,12 +172,13 @@ public:
 private:
     void grow()
     {
-        std::vector<std::uint64_t> old(std::max<std::size_t>(m_slots.size() * 2, FirstSize), 0);
+        std::vector<std::uint64_t> old = zeroedWords(std::max<std::size_t>(m_slots.size() * 2, FirstSize));
         old.swap(m_slots);
         m_used = 0;
         for (std::uint64_t h : old)
             if (h)
                 insert(h);
+        giveBack(std::move(old));
     }
 
     static constexpr std::size_t FirstSize = 1 << 12;

@@ -27,6 +27,9 @@ namespace {
     constexpr std::size_t StretchLengths[] = { 40, 60 };
     // How long before its time a search stops: more than its last piece of work takes.
     constexpr std::chrono::milliseconds ReturnMargin { 50 };
+    // How much wider than the first search the beams are on a board without locks: the rings
+    // always solve it, so the beams' time goes to shorter plans.
+    constexpr int FreeWidthFactor = 2;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 400 };
 
@@ -131,7 +134,22 @@ namespace {
         return answer;
     }
 
-    // Without locks the ring-by-ring method always finishes: the beam must then beat it.
+    // A plan from the solved board to a board, played backwards: each click undone by a click
+    // where the X came from, the last on the centre, where it started.
+    std::vector<Position> backwards(const std::vector<Position>& moves)
+    {
+        std::vector<Position> back;
+        back.reserve(moves.size());
+        for (std::size_t i = moves.size() - 1; i-- > 0;)
+            back.push_back(moves[i]);
+        back.push_back(Unit1::Centre);
+        return back;
+    }
+
+    // Without locks the ring-by-ring method always finishes: the beam must then beat it. The
+    // beam runs from the board to the solved board, then from the solved board back to the
+    // board, as every move can be taken back: the two go wrong in different places, and the
+    // shorter plan is kept.
     Answer solveFree(const Board& board, const State& root, const Squares& squares, const Limits& limits,
         const Deadline& deadline)
     {
@@ -144,10 +162,20 @@ namespace {
         Beam beam(root, squares, 0);
         const int depthLimit = sure.empty() ? DepthPerEffort * beam.rootDistance() + DepthMargin
                                             : static_cast<int>(sure.size()) - 1;
-        const int width = std::clamp(limits.width, 1, MostWidth);
+        const int width = std::clamp(FreeWidthFactor * limits.width, 1, MostWidth);
         std::vector<Position> plan = sure;
         if (beam.run(width, depthLimit, deadline) == Beam::End::Found)
             plan = beam.plan();
+        Board solvedBoard = board;
+        solvedBoard.tiles = board.squares;
+        Squares same {};
+        State solvedState;
+        read(solvedBoard, same, solvedState);
+        Beam back(solvedState, squares, 0, arrangement(root));
+        const int backLimit = plan.empty() ? depthLimit : static_cast<int>(plan.size()) - 1;
+        if (back.run(width, backLimit, deadline) == Beam::End::Found)
+            if (std::vector<Position> shorter = firstSolved(board, backwards(back.plan())); !shorter.empty())
+                plan = std::move(shorter);
         if (plan.empty())
             return {};
         return solution(plan);

@@ -71,7 +71,8 @@ struct Answer {
 
 struct Limits {
     // Boards kept at each step of the beam's first search; a search that fails tries again wider.
-    // With 0, the ring-by-ring method alone, on a board without locks.
+    // On a board without locks, twice as many, in each of two beams. With 0, the ring-by-ring
+    // method alone, on a board without locks.
     int width = 160;
     // The whole search, on one core; past it the answer is Undecided. With zero, only the proofs
     // that take no search, and a board already solved, are answered.
