@@ -19,6 +19,13 @@ namespace toolkit {
 // when a copy ends or is killed, so nothing is left behind. With no session bus every copy runs on
 // its own, and says nothing of it; when the owner of the name gives no answer within 2 s, this
 // copy says so on stderr and runs on its own.
+//
+// A window may come to the front only with what the desktop gave the start that asks for it: on
+// Wayland its activation token (XDG_ACTIVATION_TOKEN), on X11 its startup id
+// (DESKTOP_STARTUP_ID), which the launcher's busy pointer waits on. A later copy passes both in
+// Activate's platform_data ("activation-token", "desktop-startup-id"), as GApplication and
+// KDBusService do; the first copy puts them back into its environment, where Qt's Wayland
+// platform and raiseWindows() read them, before it asks for the raise, and takes them out after.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +47,8 @@ public:
     static QString objectPath(const QString& id);
 
 signals:
-    // Another copy started and asked this one to come forward.
+    // Another copy started, or the desktop, asked this one to come forward. The start's token
+    // and startup id, if it had them, are in the environment while this is emitted.
     void activationRequested();
     // Another copy passed on an action.
     void actionRequested(const QString& name, const QVariant& parameter);
@@ -59,7 +67,8 @@ private:
 };
 
 // Brings the program's visible windows to the front: the splash while it is up, else the
-// main window and any box it has open.
+// main window and any box it has open. On X11 it hands the windows the startup id in
+// DESKTOP_STARTUP_ID first, and ends that start's notification after.
 void raiseWindows();
 
 } // namespace toolkit
