@@ -122,7 +122,7 @@ namespace {
             = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
             xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     }
 
     // The startup id as a value of a startup notification message: quoted when it has a space,
