@@ -8,6 +8,7 @@
 # `bash scripts/setup.sh bench` installs them (scripts/packages-bench.txt).
 # Usage: resources/screenshots/take.sh [PROGRAM [OUTDIR]]
 #   PROGRAM defaults to build/default/zindlets, OUTDIR to this script's folder.
+# The pictures' sizes are given again in resources/screenshots.xml.in (the metainfo test checks).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
