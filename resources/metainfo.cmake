@@ -1,0 +1,28 @@
+# Writes the metainfo to install: AppStream takes screenshots as web addresses only, so the
+# <screenshots> of screenshots.xml.in go in only when their base address is known.
+# Usage: cmake -DSOURCE=metainfo.xml -DFRAGMENT=screenshots.xml.in -DOUTPUT=out.xml [-DBASE=https://...] -P metainfo.cmake
+file(READ "${SOURCE}" metainfo)
+if(NOT "${BASE}" STREQUAL "")
+    if(NOT BASE MATCHES "^https://")
+        message(FATAL_ERROR "the screenshots' address must start with https://, not ${BASE}")
+    endif()
+    if(NOT BASE MATCHES "/$")
+        string(APPEND BASE "/")
+    endif()
+    file(READ "${FRAGMENT}" screenshots)
+    string(REPLACE "@base@" "${BASE}" screenshots "${screenshots}")
+    set(before "  <launchable ")
+    string(FIND "${metainfo}" "${before}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "no <launchable> in ${SOURCE} to put the screenshots before")
+    endif()
+    string(REPLACE "${before}" "${screenshots}${before}" metainfo "${metainfo}")
+endif()
+# Rewritten only when it changes, so that an install does not see a new file each build.
+if(EXISTS "${OUTPUT}")
+    file(READ "${OUTPUT}" old)
+    if(old STREQUAL metainfo)
+        return()
+    endif()
+endif()
+file(WRITE "${OUTPUT}" "${metainfo}")
