@@ -31,7 +31,12 @@ status() {
 switch_on() {
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
         --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' >/dev/null
-    [ "$(status)" = "(<true>,)" ] || fail "$property did not turn on: $(status)"
+    # The launcher keeps the switch in its settings, whose change it hears a moment later.
+    for _ in $(seq 100); do
+        [ "$(status)" = "(<true>,)" ] && return 0
+        sleep 0.1
+    done
+    fail "$property did not turn on: $(status)"
 }
 [ "$(status)" = "(<false>,)" ] || fail "$property was on before the test: $(status)"
 
