@@ -54,6 +54,10 @@ void TForm1::ClearForDeal()
     BitBtnX->setText(QStringLiteral("O"));
     BitBtn50->setEnabled(false);
     UndoState = QStringLiteral("off");
+    m_hintShown = false;
+    m_winCounted = false;
+    m_winToCount = false;
+    ShowResults();
 }
 
 void TForm1::RestartDeal()

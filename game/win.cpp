@@ -2,8 +2,10 @@
 
 #include "game/colours.h"
 #include "game/levels.h"
+#include "game/results.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 #include "toolkit/widgets/timer.h"
@@ -48,10 +50,43 @@ void TForm1::CheckWin()
     if (!level)
         return;
     Timer1->setEnabled(true);
+    // A win counts once a deal, at its first congratulation.
+    if (!m_winCounted) {
+        m_winCounted = true;
+        m_winToCount = true;
+    }
     // The box holds the move's end back; a screen reader reads the board it congratulates on.
     DescribeTiles();
     const auto place = toolkit::placeByCentre(this, level->congratulationDx, level->congratulationDy);
     toolkit::showMessagePos(tr(level->congratulation), place.x, place.y, this);
+}
+
+void TForm1::ShowResults()
+{
+    const Level* level = LevelAt(RadioGroup1->itemIndex());
+    if (!level)
+        return;
+    const QString name = tr(level->caption).trimmed();
+    const Results::Record record = m_results->at(RadioGroup1->itemIndex());
+    QString text;
+    if (record.won == 0) {
+        text = tr("No game won at %1 yet.").arg(name);
+    } else {
+        text = record.fewest ? tr("Best at %1: %2 moves.").arg(name).arg(*record.fewest)
+                             : tr("No game won at %1 without hints yet.").arg(name);
+        text += QLatin1Char(' ');
+        if (record.won == 1)
+            text += record.hinted ? tr("Won 1 game, with hints.") : tr("Won 1 game.");
+        else
+            text += record.hinted
+                ? tr("Won %1 games, %2 of them with hints.").arg(record.won).arg(record.hinted)
+                : tr("Won %1 games.").arg(record.won);
+    }
+    // Qt announces every assignment, so only a change is assigned.
+    if (Label1->toolTip() != text) {
+        Label1->setToolTip(text);
+        Label1->setAccessibleDescription(text);
+    }
 }
 
 void TForm1::Timer1Timer(QObject*)

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "game/hint.h"
+#include "game/results.h"
 #include "toolkit/desktop/application.h"
 #include "toolkit/desktop/shell.h"
 #include "toolkit/widgets/bevelpanel.h"
@@ -23,7 +24,9 @@ TForm1::TForm1(QWidget* parent)
     CreateSymbolsShortcut();
     CreateHintShortcut();
     TellTheBoardsKeys();
+    m_results = std::make_unique<Results>();
     FormCreate(this);
+    ShowResults();
     // The first control in keyboard order holds the focus when the window is first shown.
     CloseButton->setFocus();
 }
@@ -55,6 +58,12 @@ void TForm1::BoardChanged()
 {
     DescribeTiles();
     m_hint->played(LiveBoard());
+    // Counted with the move's count as it stands once its handler is done, an undo's too.
+    if (m_winToCount) {
+        m_winToCount = false;
+        m_results->addWin(RadioGroup1->itemIndex(), MoveCount, m_hintShown);
+        ShowResults();
+    }
 }
 
 void TForm1::FormCreate(QObject*)

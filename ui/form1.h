@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace toolkit {
 class BevelFrame;
@@ -19,6 +20,7 @@ class RadioGroup;
 class Timer;
 }
 class Hint;
+class Results;
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -124,6 +126,8 @@ public:
     void BoardChanged();
     // What New Game clears before it deals: the counter, the locks, the X's caption, Undo.
     void ClearForDeal();
+    // The level's best results, on the move counter's hover hint and for screen readers.
+    void ShowResults();
 
     // Symbols: a mark of each colour on its squares and tiles, for players who cannot tell the
     // colours apart. Off as built; Ctrl+M turns them on and off.
@@ -187,6 +191,11 @@ private:
 
     bool m_symbolsShown = false;
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
+    // The best results kept between games; this deal's part in them.
+    std::unique_ptr<Results> m_results;
+    bool m_hintShown = false; // a hint outlined a tile since the deal
+    bool m_winCounted = false; // the deal's first congratulation has come
+    bool m_winToCount = false; // and is counted once its move is done
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};
 };

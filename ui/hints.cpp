@@ -88,6 +88,8 @@ void TForm1::OutlineHint(Position p)
 {
     for (Position q = 1; q <= Squares; ++q)
         BitBtn(q)->setOutlined(q == p);
-    if (p != 0)
+    if (p != 0) {
+        m_hintShown = true;
         BitBtn(p)->setFocus(Qt::OtherFocusReason);
+    }
 }

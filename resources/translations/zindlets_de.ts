@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="108"/>
+        <location filename="../../ui/form1.cpp" line="117"/>
         <source>Moves: %1</source>
         <translation>Züge: %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Er ist auf seiner eigenen Farbe gesperrt.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="84"/>
+        <location filename="../../ui/form1.cpp" line="93"/>
         <source>HELP</source>
         <translation>HILFE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="91"/>
+        <location filename="../../ui/form1.cpp" line="100"/>
         <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>SPIELEN</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="102"/>
+        <location filename="../../ui/form1.cpp" line="111"/>
         <source>Can&apos;t open link</source>
         <translation>Der Link lässt sich nicht öffnen</translation>
     </message>
@@ -377,6 +377,41 @@
         <location filename="../../ui/keyboard.cpp" line="105"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="73"/>
+        <source>No game won at %1 yet.</source>
+        <translation>Noch kein Spiel auf %1 gewonnen.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="75"/>
+        <source>Best at %1: %2 moves.</source>
+        <translation>Bestes auf %1: %2 Züge.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="76"/>
+        <source>No game won at %1 without hints yet.</source>
+        <translation>Noch kein Spiel auf %1 ohne Tipps gewonnen.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="79"/>
+        <source>Won 1 game, with hints.</source>
+        <translation>1 Spiel gewonnen, mit Tipps.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="79"/>
+        <source>Won 1 game.</source>
+        <translation>1 Spiel gewonnen.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="82"/>
+        <source>Won %1 games, %2 of them with hints.</source>
+        <translation>%1 Spiele gewonnen, %2 davon mit Tipps.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="83"/>
+        <source>Won %1 games.</source>
+        <translation>%1 Spiele gewonnen.</translation>
     </message>
 </context>
 </TS>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="108"/>
+        <location filename="../../ui/form1.cpp" line="117"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
@@ -236,18 +236,18 @@
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="84"/>
+        <location filename="../../ui/form1.cpp" line="93"/>
         <source>HELP</source>
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="91"/>
+        <location filename="../../ui/form1.cpp" line="100"/>
         <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="102"/>
+        <location filename="../../ui/form1.cpp" line="111"/>
         <source>Can&apos;t open link</source>
         <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
@@ -377,6 +377,41 @@
         <location filename="../../ui/keyboard.cpp" line="105"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="73"/>
+        <source>No game won at %1 yet.</source>
+        <translation>Aucune partie gagnée au niveau %1 pour l’instant.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="75"/>
+        <source>Best at %1: %2 moves.</source>
+        <translation>Meilleur au niveau %1 : %2 coups.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="76"/>
+        <source>No game won at %1 without hints yet.</source>
+        <translation>Aucune partie gagnée au niveau %1 sans indice pour l’instant.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="79"/>
+        <source>Won 1 game, with hints.</source>
+        <translation>1 partie gagnée, avec indices.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="79"/>
+        <source>Won 1 game.</source>
+        <translation>1 partie gagnée.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="82"/>
+        <source>Won %1 games, %2 of them with hints.</source>
+        <translation>%1 parties gagnées, dont %2 avec indices.</translation>
+    </message>
+    <message>
+        <location filename="../../game/win.cpp" line="83"/>
+        <source>Won %1 games.</source>
+        <translation>%1 parties gagnées.</translation>
     </message>
 </context>
 </TS>

@@ -177,11 +177,12 @@ namespace {
 
 } // namespace
 
-Settings::Settings(QString path)
+Settings::Settings(QString path, QString kind)
     : m_path(std::move(path))
+    , m_kind(std::move(kind))
 {
     if (m_path.isEmpty()) {
-        refuse(QStringLiteral("no folder is known for them (neither XDG_CONFIG_HOME nor HOME names one)"));
+        refuse(QStringLiteral("no folder is known for them: HOME names none"));
         return;
     }
     QByteArray text;
@@ -243,14 +244,21 @@ void Settings::refuse(const QString& what)
     warn(what, QStringLiteral("the defaults apply, and changes will not be kept"));
 }
 
-bool Settings::boolValue(const QString& key, bool fallback)
+QByteArray Settings::rawValue(const QString& key) const
 {
     const Found found = find(m_text, key.toUtf8());
     if (found.entries.isEmpty())
-        return fallback;
+        return {};
     const Line& line = found.entries.last();
     const QByteArray entry = m_text.sliced(line.start, line.end - line.start);
-    const QByteArray value = entry.sliced(entry.indexOf('=') + 1).trimmed();
+    return entry.sliced(entry.indexOf('=') + 1).trimmed();
+}
+
+bool Settings::boolValue(const QString& key, bool fallback)
+{
+    const QByteArray value = rawValue(key);
+    if (value.isNull())
+        return fallback;
     if (value == "true")
         return true;
     if (value == "false")
@@ -260,7 +268,27 @@ bool Settings::boolValue(const QString& key, bool fallback)
     return fallback;
 }
 
+std::optional<int> Settings::countValue(const QString& key)
+{
+    const QByteArray value = rawValue(key);
+    if (value.isNull())
+        return std::nullopt;
+    bool whole = false;
+    const int count = value.toInt(&whole);
+    if (whole && count >= 0 && !value.startsWith('+'))
+        return count;
+    warn(QStringLiteral("%1 is not a whole number").arg(key),
+        QStringLiteral("it counts as unset until the next change replaces it"));
+    return std::nullopt;
+}
+
 bool Settings::setBoolValue(const QString& key, bool value)
+{
+    return setValues({ { key, value ? QByteArrayLiteral("true") : QByteArrayLiteral("false") } });
+}
+
+bool Settings::setValues(const QList<std::pair<QString, QByteArray>>& values)
+
 {
     if (!m_writable)
         return false;
@@ -288,7 +316,9 @@ bool Settings::setBoolValue(const QString& key, bool value)
     default:
         return keepOnlyInMemory(QStringLiteral("it is no longer a settings file, and is left as it is"));
     }
-    const QByteArray text = withValue(current, key.toUtf8(), value ? "true" : "false");
+    QByteArray text = current;
+    for (const auto& [key, value] : values)
+        text = withValue(text, key.toUtf8(), value);
     m_text = current;
     if (text == current)
         return true;
@@ -321,19 +351,33 @@ bool Settings::keepOnlyInMemory(const QString& what)
     return false;
 }
 
+namespace {
+    // A file of the program's own in an XDG base folder: the variable's folder if it names one,
+    // else the default under the home folder. As the XDG base-directory rules say, a relative
+    // folder in the variable is ignored.
+    QString inBaseFolder(const char* variable, const QString& underHome, const QString& file)
+    {
+        QString base = qEnvironmentVariable(variable);
+        if (!QDir::isAbsolutePath(base)) {
+            const QString home = homeFolder();
+            if (home.isEmpty())
+                return {};
+            base = home + underHome;
+        }
+        return QDir::cleanPath(base) + QLatin1Char('/') + QCoreApplication::applicationName()
+            + QLatin1Char('/') + file;
+    }
+}
+
 QString Settings::userPath()
 {
-    // As the XDG base-directory rules say: a relative XDG_CONFIG_HOME is ignored.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(base)) {
-        const QString home = homeFolder();
-        if (home.isEmpty())
-            return {};
-        base = home + QStringLiteral("/.config");
-    }
-    const QString name = QCoreApplication::applicationName();
-    return QDir::cleanPath(base) + QLatin1Char('/') + name + QLatin1Char('/') + name
-        + QStringLiteral(".conf");
+    return inBaseFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"),
+        QCoreApplication::applicationName() + QStringLiteral(".conf"));
+}
+
+QString Settings::userDataPath(const QString& file)
+{
+    return inBaseFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"), file);
 }
 
 void Settings::warn(const QString& what, const QString& instead)
@@ -344,8 +388,8 @@ void Settings::warn(const QString& what, const QString& instead)
         return;
     m_warnings.append(warning);
     const QString where = m_path.isEmpty() ? QString() : QStringLiteral(" in ") + m_path;
-    qWarning("%s: settings%s: %s; %s", qPrintable(QCoreApplication::applicationName()), qPrintable(where),
-        qPrintable(what), qPrintable(instead));
+    qWarning("%s: %s%s: %s; %s", qPrintable(QCoreApplication::applicationName()), qPrintable(m_kind),
+        qPrintable(where), qPrintable(what), qPrintable(instead));
 }
 
 } // namespace toolkit

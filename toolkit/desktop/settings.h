@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace toolkit {
 
 // The player's choices, kept in one INI file between runs, in its [General] section.
@@ -20,23 +23,33 @@ namespace toolkit {
 // here throws.
 class Settings {
 public:
-    explicit Settings(QString path);
+    // kind: what the file holds, as its warnings name it.
+    explicit Settings(QString path, QString kind = QStringLiteral("settings"));
 
     // The key's value; fallback when it is missing or neither "true" nor "false".
     bool boolValue(const QString& key, bool fallback);
+    // The key's value as a whole number from 0 up; none when it is missing or not one.
+    std::optional<int> countValue(const QString& key);
     // Writes the value at once into the file as it stands now, unless it holds that value already;
     // false, with the warning, when it cannot be kept.
     bool setBoolValue(const QString& key, bool value);
+    // Writes all the values at once, in one new file, as setBoolValue writes one.
+    bool setValues(const QList<std::pair<QString, QByteArray>>& values);
 
     // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf,
     // with ~/.config when XDG_CONFIG_HOME is unset or relative; empty when no home folder is known.
     static QString userPath();
+    // A file of this program for the user's data, apart from the settings:
+    // $XDG_DATA_HOME/<application>/<file>, with ~/.local/share when it is unset or relative.
+    static QString userDataPath(const QString& file);
 
 private:
     // What stands at the path: nothing, a settings file's text, or why there is none to use (for
     // Unreadable, text is the reason).
     enum class Standing { Nothing, Text, Link, NotAFile, Unreadable, NotSettings };
     Standing load(QByteArray& text) const;
+    // The key's last value in [General], trimmed; null when the key is missing.
+    QByteArray rawValue(const QString& key) const;
     void setAside(const QString& what);
     // Reads nothing more and writes nothing, and says so.
     void refuse(const QString& what);
@@ -45,6 +58,7 @@ private:
     void warn(const QString& what, const QString& instead);
 
     QString m_path;
+    QString m_kind;
     QByteArray m_text; // the file as last read or written
     bool m_writable = true; // false: changes are not kept, and the player has been told
     QStringList m_warnings; // said already, each once a run
