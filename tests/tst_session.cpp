@@ -2,6 +2,7 @@
 // against the others. On a session bus of the test's own (dbus-run-session), without a display.
 #include "startup/commandline.h"
 #include "startup/session.h"
+#include "support/files.h"
 #include "support/testmain.h"
 #include "ui/form1.h"
 
@@ -14,18 +15,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray settingsText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeSettings(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 startup::CommandLine lineWith(std::optional<bool> symbols)
 {
@@ -70,7 +59,7 @@ void tst_session::commandLineAgainstTheFile_data()
     QTest::addColumn<QByteArray>("before"); // the settings file; empty: none
     QTest::addColumn<int>("option"); // -1 none, 0 --no-symbols, 1 --symbols
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<QByteArray>("after"); // empty: none
+    QTest::addColumn<QByteArray>("after"); // empty: no file
     QTest::addColumn<QString>("warning"); // what follows "settings in <path>: ", or none
 
     const QByteArray on("[General]\nsymbols=true\n");
@@ -100,7 +89,7 @@ void tst_session::commandLineAgainstTheFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!before.isEmpty())
-        QVERIFY(writeSettings(path, before));
+        QVERIFY(writeWholeFile(path, before));
     if (!warning.isEmpty())
         QTest::ignoreMessage(
             QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
@@ -111,7 +100,7 @@ void tst_session::commandLineAgainstTheFile()
     QCOMPARE(session.symbolsShown(), shown);
     session.show(std::make_unique<TForm1>());
     QCOMPARE(session.window()->SymbolsShown(), shown);
-    QCOMPARE(settingsText(path), after);
+    QCOMPARE(fileContents(path), after.isEmpty() ? QByteArray("(unreadable)") : after);
 }
 
 void tst_session::aSecondStartHandsItsChoiceOn()
@@ -124,16 +113,16 @@ void tst_session::aSecondStartHandsItsChoiceOn()
     {
         SecondStart other;
         const QString otherPath = dir.filePath(QStringLiteral("other.conf"));
-        QVERIFY(writeSettings(otherPath, "[General]\nsymbols=banana\n"));
+        QVERIFY(writeWholeFile(otherPath, "[General]\nsymbols=banana\n"));
         // Not a word of the settings: the offscreen platform's own words on raising are no matter.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("settings")));
         startup::Session second(lineWith(true), otherPath, other.bus);
         QVERIFY(second.isSecondary());
         // The second start's own file stays as it was: only the running game keeps the choice.
-        QCOMPARE(settingsText(otherPath), QByteArray("[General]\nsymbols=banana\n"));
+        QCOMPARE(fileContents(otherPath), QByteArray("[General]\nsymbols=banana\n"));
     }
     QTRY_VERIFY(first.symbolsShown());
-    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=true\n"));
+    QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=true\n"));
     first.show(std::make_unique<TForm1>());
     QVERIFY(first.window()->SymbolsShown());
 
@@ -141,7 +130,7 @@ void tst_session::aSecondStartHandsItsChoiceOn()
     startup::Session third(lineWith(false), path, other.bus);
     QVERIFY(third.isSecondary());
     QTRY_VERIFY(!first.window()->SymbolsShown());
-    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=false\n"));
+    QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=false\n"));
 }
 
 void tst_session::theWindowsChoiceIsKept()
@@ -156,7 +145,7 @@ void tst_session::theWindowsChoiceIsKept()
     QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
     QVERIFY(window->SymbolsShown());
     QVERIFY(session.symbolsShown());
-    QCOMPARE(settingsText(path), QByteArray("[General]\nsymbols=true\n"));
+    QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=true\n"));
 }
 
 ZINDLETS_TEST_MAIN(tst_session)

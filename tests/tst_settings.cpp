@@ -1,4 +1,5 @@
 // The player's settings file: what is read from it, and that the game's writes never clobber it.
+#include "support/files.h"
 #include "support/testmain.h"
 #include "toolkit/desktop/settings.h"
 
@@ -20,41 +21,6 @@
 namespace {
 
 const QString Symbols = QStringLiteral("symbols");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Writes larger than this fail for the lifetime of the object, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit { bytes, m_old.rlim_max };
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldSignal)(int) = nullptr;
-};
 
 } // namespace
 
@@ -107,7 +73,7 @@ void tst_settings::readsItsFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!file.isEmpty())
-        QVERIFY(writeFile(path, file));
+        QVERIFY(writeWholeFile(path, file));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg,
             qPrintable(QStringLiteral("zindlets: settings in %1: %2")
@@ -199,14 +165,14 @@ void tst_settings::neverClobbersTheFile()
     const QString path = folder + QStringLiteral("/zindlets.conf");
     const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeFile(path + ".broken", "older"));
+    QVERIFY(writeWholeFile(path + ".broken", "older"));
     if (setup == QLatin1String("symlink")) {
-        QVERIFY(writeFile(target, file));
+        QVERIFY(writeWholeFile(target, file));
         QVERIFY(QFile::link(target, path));
     } else if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (setup != QLatin1String("none")) {
-        QVERIFY(writeFile(path, file));
+        QVERIFY(writeWholeFile(path, file));
     }
     if (setup == QLatin1String("read-only file"))
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -235,16 +201,16 @@ void tst_settings::neverClobbersTheFile()
 
     if (setup == QLatin1String("symlink")) {
         QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(contents(target), after);
+        QCOMPARE(fileContents(target), after);
     } else if (setup == QLatin1String("folder")) {
         QVERIFY(QFileInfo(path).isDir());
     } else {
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(contents(path), after);
+        QCOMPARE(fileContents(path), after);
     }
     if (written)
         QCOMPARE(toolkit::Settings(path).boolValue(Symbols, false), true);
-    QCOMPARE(contents(path + ".broken"), broken);
+    QCOMPARE(fileContents(path + ".broken"), broken);
     // Nothing is left beside them: a write goes to a new file, renamed over the old.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         (QStringList { QStringLiteral("zindlets.conf"), QStringLiteral("zindlets.conf.broken") }));
@@ -292,7 +258,7 @@ void tst_settings::keepsWhatChangedSinceItWasRead()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!before.isEmpty())
-        QVERIFY(writeFile(path, before));
+        QVERIFY(writeWholeFile(path, before));
     if (!warning.isEmpty())
         QTest::ignoreMessage(
             QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
@@ -302,9 +268,9 @@ void tst_settings::keepsWhatChangedSinceItWasRead()
     if (meanwhile.isEmpty())
         QVERIFY(!QFile::exists(path) || QFile::remove(path));
     else
-        QVERIFY(writeFile(path, meanwhile));
+        QVERIFY(writeWholeFile(path, meanwhile));
     QCOMPARE(settings.setBoolValue(Symbols, true), warning.isEmpty());
-    QCOMPARE(contents(path), after);
+    QCOMPARE(fileContents(path), after);
     // What it wrote, it reads back.
     if (warning.isEmpty())
         QCOMPARE(toolkit::Settings(path).boolValue(Symbols, false), true);
@@ -314,7 +280,7 @@ void tst_settings::writesOnlyWhatChanges()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
-    QVERIFY(writeFile(path, "[General]\nsymbols=true\n"));
+    QVERIFY(writeWholeFile(path, "[General]\nsymbols=true\n"));
     const auto fileId = [&path] {
         struct stat status { };
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
@@ -327,13 +293,13 @@ void tst_settings::writesOnlyWhatChanges()
     QCOMPARE(fileId(), first);
     QVERIFY(settings.setBoolValue(Symbols, false));
     QVERIFY(fileId() != first);
-    QCOMPARE(contents(path), QByteArray("[General]\nsymbols=false\n"));
+    QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=false\n"));
 }
 
 void tst_settings::namesWhyItCannotWrite()
 {
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("zindlets")), "a file where the folder goes"));
+    QVERIFY(writeWholeFile(dir.filePath(QStringLiteral("zindlets")), "a file where the folder goes"));
     const QString inFile = dir.filePath(QStringLiteral("zindlets/zindlets.conf"));
     const QString inProc = QStringLiteral("/proc/zindlets/zindlets.conf");
     for (const QString& path : { inFile, inProc }) {

@@ -2,6 +2,7 @@
 #include "game/results.h"
 #include "support/board.h"
 #include "support/boxes.h"
+#include "support/files.h"
 #include "support/testmain.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
@@ -9,18 +10,14 @@
 #include "toolkit/widgets/timer.h"
 #include "ui/form1.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <initializer_list>
+#include <optional>
 
 using Unit1::Position;
 
@@ -361,19 +358,11 @@ void tst_win::resultsFileIsKeptAsTheSettingsAre()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.conf"));
     const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
-    const auto put = [](const QString& file, const QByteArray& bytes) {
-        QFile out(file);
-        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-    };
-    const auto read = [](const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    };
     if (setup == QLatin1String("symlink")) {
-        QVERIFY(put(target, before));
+        QVERIFY(writeWholeFile(target, before));
         QVERIFY(QFile::link(target, path));
     } else {
-        QVERIFY(put(path, before));
+        QVERIFY(writeWholeFile(path, before));
     }
     if (setup == QLatin1String("read-only"))
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -386,20 +375,13 @@ void tst_win::resultsFileIsKeptAsTheSettingsAre()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     {
         Results results(path);
-        rlimit old {};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        if (setup == QLatin1String("full disk")) {
-            const rlimit small { 1024, old.rlim_max };
-            ::setrlimit(RLIMIT_FSIZE, &small);
-        }
-        const bool kept = results.addWin(2, 40, false);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
-        QCOMPARE(kept, written);
+        std::optional<FileSizeLimit> full;
+        if (setup == QLatin1String("full disk"))
+            full.emplace(1024);
+        QCOMPARE(results.addWin(2, 40, false), written);
     }
-    QCOMPARE(read(setup == QLatin1String("symlink") ? target : path), after);
-    QCOMPARE(read(path + ".broken"), broken);
+    QCOMPARE(fileContents(setup == QLatin1String("symlink") ? target : path), after);
+    QCOMPARE(fileContents(path + ".broken"), broken.isEmpty() ? QByteArray("(unreadable)") : broken);
     if (setup == QLatin1String("symlink"))
         QVERIFY(QFileInfo(path).isSymLink());
 }
