@@ -6,19 +6,11 @@ line of its own, or "none"; for "sum", a digest of the pixels, to tell whether t
 --in X,Y,W,H only that part of the screen is looked at.
 Usage: xwd -root -silent | screenshot.py [--in X,Y,W,H] R,G,B|sum...
 """
-import hashlib
-import struct
+import os
 import sys
 
-
-def read(data):
-    fields = struct.unpack(">25I", data[:100])
-    header_size, width, height, byte_order, bits, line = (fields[i] for i in (0, 4, 5, 7, 11, 12))
-    ncolors = fields[19]
-    if bits != 32:
-        sys.exit("screenshot.py: %d bits a pixel, not 32" % bits)
-    start = header_size + 12 * ncolors
-    return width, height, line, byte_order, data[start:start + line * height]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+import xwd  # noqa: E402
 
 
 def pixel(rgb, byte_order):
@@ -53,7 +45,9 @@ def box(pixels, line, colour, area):
 
 def main():
     args = sys.argv[1:]
-    width, height, line, byte_order, pixels = read(sys.stdin.buffer.read())
+    width, height, line, byte_order, size, pixels = xwd.read(sys.stdin.buffer.read())
+    if size != 4:
+        sys.exit("screenshot.py: %d bytes a pixel, not 4" % size)
     area = (0, 0, width, height)
     if args[:1] == ["--in"]:
         x, y, w, h = (int(v) for v in args[1].split(","))
@@ -63,11 +57,7 @@ def main():
         args = args[2:]
     for colour in args:
         if colour == "sum":
-            x0, y0, w, h = area
-            digest = hashlib.sha1()
-            for y in range(y0, y0 + h):
-                digest.update(pixels[y * line + 4 * x0:y * line + 4 * (x0 + w)])
-            print(digest.hexdigest())
+            print(xwd.digest(pixels, line, byte_order, size, *area))
             continue
         rgb = tuple(int(v) for v in colour.split(","))
         print(box(pixels, line, pixel(rgb, byte_order), area))
