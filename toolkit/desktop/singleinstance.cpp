@@ -254,13 +254,15 @@ void raiseWindows()
     const QByteArray startupId = x11 ? qgetenv(startupIdVariable) : QByteArray();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     xcb_window_t sender = XCB_WINDOW_NONE;
+    const bool handOn = connection && !startupId.isEmpty();
+    const xcb_atom_t property = handOn ? atom(connection, "_NET_STARTUP_ID") : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t text = handOn ? atom(connection, "UTF8_STRING") : xcb_atom_t(XCB_ATOM_NONE);
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible())
             continue;
-        if (connection && !startupId.isEmpty()) {
+        if (handOn) {
             const auto window = static_cast<xcb_window_t>(w->winId());
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
-                atom(connection, "_NET_STARTUP_ID"), atom(connection, "UTF8_STRING"), 8,
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, text, 8,
                 static_cast<uint32_t>(startupId.size()), startupId.constData());
             if (!sender)
                 sender = window;
@@ -270,7 +272,7 @@ void raiseWindows()
         w->raise();
         w->activateWindow();
     }
-    if (connection && !startupId.isEmpty())
+    if (handOn)
         endStartup(connection, sender, startupId);
 }
 
