@@ -239,6 +239,17 @@ bool Placer::solve(const State& start, std::uint64_t seed, const Deadline& deadl
     }
 }
 
+bool Placer::boardBefore(int open, State& board, std::size_t& moves) const
+{
+    for (const Snapshot& before : m_filled)
+        if (countOf(~before.done & Everywhere) <= open) {
+            board = before.state;
+            moves = before.moves;
+            return true;
+        }
+    return false;
+}
+
 bool Placer::fillRings(const Deadline& deadline)
 {
     std::uniform_real_distribution<double> shake(0.0, m_shake);

@@ -48,6 +48,10 @@ public:
 
     const std::vector<Position>& moves() const { return m_moves; }
 
+    // The last try's board before the first square it filled with at most this many squares
+    // open, and how many of moves() led there; false if the try never got so far.
+    bool boardBefore(int open, State& board, std::size_t& moves) const;
+
 private:
     // A board of the search that carries one tile: where it stands, where the X stands, the tiles.
     struct Node {

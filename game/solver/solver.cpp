@@ -30,6 +30,14 @@ namespace {
     // How much wider than the first search the beams are on a board without locks: the rings
     // always solve it, so the beams' time goes to shorter plans.
     constexpr int FreeWidthFactor = 2;
+    // After each try of the ring-by-ring method that fails, the beam runs from one of its boards,
+    // with this many squares open or a few less: in turn nearer the end and further back. The
+    // rings fill the squares one at a time, and where a thin passage is left among the open
+    // ones, its tiles must be brought in an order that no one fill sees; the beam moves every
+    // tile at once, and from there it has few squares left to go wrong in.
+    constexpr int LateBeamOpen[] = { 14, 18, 24, 30, 12, 16, 21, 27 };
+    // How much wider than the first search those beams are.
+    constexpr int LateWidthFactor = 3;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 400 };
 
@@ -194,6 +202,19 @@ namespace {
         for (std::uint64_t attempt = 0; plan.empty() && !deadline.passed(); ++attempt) {
             if (placer.solve(root, attempt, deadline))
                 plan = firstSolved(board, placer.moves());
+            State late;
+            std::size_t lateMoves = 0;
+            if (plan.empty() && !deadline.passed()
+                && placer.boardBefore(LateBeamOpen[attempt % std::size(LateBeamOpen)], late, lateMoves)) {
+                Beam finish(late, squares, tested);
+                const int width = std::clamp(LateWidthFactor * limits.width, 1, MostWidth);
+                if (finish.run(width, depthLimit, deadline) == Beam::End::Found) {
+                    std::vector<Position> whole(
+                        placer.moves().begin(), placer.moves().begin() + std::ptrdiff_t(lateMoves));
+                    whole.insert(whole.end(), finish.plan().begin(), finish.plan().end());
+                    plan = firstSolved(board, whole);
+                }
+            }
             // The beam between the tries, wider each time, while it still drops boards.
             if (plan.empty() && attempt == nextBeam && beamWidth <= MostWidth) {
                 nextBeam *= BeamSpacing;
