@@ -68,6 +68,9 @@ namespace {
     constexpr int MostEndgameFallback = 14;
     // The most boards an endgame may try.
     constexpr std::size_t MostEndgameBoards = 60'000;
+    // The dead ends a square's filling may leave: the X in one fills it next, from the only
+    // square beside it; a second would be a tile stuck.
+    constexpr int MostDeadEnds = 1;
     // The ways to fill a square that may end on a board with no solution before it waits.
     constexpr int MostRefusedWays = 16;
     // How often a try goes back, and how many squares at most.
@@ -203,13 +206,13 @@ void Placer::click(int cell)
     m_moves.push_back(positionOf(cell));
 }
 
-bool Placer::keepsOpen(int cell, Positions done)
+bool Placer::keepsOpen(int cell, Positions done, int deadEnds)
 {
     const Positions open = ~done & Everywhere & ~cellBit(cell);
     if (reach(cellBit(firstCell(open)), open) != open)
         return false;
     for (Positions left = tables().around[std::size_t(cell)] & open; left; left &= left - 1)
-        if (countOf(tables().around[std::size_t(firstCell(left))] & open) < 2)
+        if (countOf(tables().around[std::size_t(firstCell(left))] & open) < 2 && deadEnds-- == 0)
             return false;
     return true;
 }
@@ -263,7 +266,7 @@ bool Placer::fillRings(const Deadline& deadline)
         double bestScore = 0;
         for (Positions left = open & ~waiting & ~cellBit(CentreCell); left; left &= left - 1) {
             const int cell = firstCell(left);
-            if (!keepsOpen(cell, m_done))
+            if (!keepsOpen(cell, m_done, MostDeadEnds))
                 continue;
             const double score = countOf(t.around[std::size_t(cell)] & open)
                 - 0.5 * t.distance[std::size_t(cell)][CentreCell] + shake(m_random);

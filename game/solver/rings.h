@@ -35,7 +35,9 @@ private:
 };
 
 // With locks: the next square to fill is the one with the fewest open neighbours, farthest from
-// the centre, whose filling keeps the open squares in one piece with no dead end among them. Its
+// the centre, whose filling keeps the open squares in one piece with at most one dead end among
+// them (a square in a passage one square wide: the X must then stand in the dead end, to fill it
+// next, or the proofs refuse the way). Its
 // tile is carried by a search over where the tile and the X stand that locks no tile on the way,
 // and a square that finds none waits until another is filled. The last squares round the centre
 // are finished by trying every board they can make. Each try after the first shakes the choices.
@@ -67,8 +69,8 @@ private:
     bool finish(const Deadline& deadline);
     void click(int cell);
     // Whether taking the cell out of the open ones, those not done, keeps them in one piece, with
-    // no dead end.
-    static bool keepsOpen(int cell, Positions done);
+    // no more dead ends than given.
+    static bool keepsOpen(int cell, Positions done, int deadEnds = 0);
 
     Squares m_squares;
     std::array<std::uint8_t, Cells> m_square {};
