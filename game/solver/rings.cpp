@@ -71,6 +71,8 @@ namespace {
     // The dead ends a square's filling may leave: the X in one fills it next, from the only
     // square beside it; a second would be a tile stuck.
     constexpr int MostDeadEnds = 1;
+    // The most boards the search that brings two tiles at once may find.
+    constexpr std::size_t MostPairBoards = 40'000;
     // The ways to fill a square that may end on a board with no solution before it waits.
     constexpr int MostRefusedWays = 16;
     // How often a try goes back, and how many squares at most.
@@ -280,7 +282,16 @@ bool Placer::fillRings(const Deadline& deadline)
             return countOf(open) <= MostEndgameFallback;
         }
         const Snapshot before { m_state, m_done, m_moves.size() };
-        if (!fill(best)) {
+        bool filled = fill(best);
+        // A square whose filling leaves a dead end seldom finds the dead end's tile at hand.
+        const Positions rest = open & ~cellBit(best);
+        for (Positions left = t.around[std::size_t(best)] & rest; left && !filled; left &= left - 1) {
+            const int end = firstCell(left);
+            const Positions out = t.around[std::size_t(end)] & rest;
+            if (countOf(out) == 1)
+                filled = fillIntoDeadEnd(best, end, firstCell(out));
+        }
+        if (!filled) {
             waiting |= cellBit(best);
             continue;
         }
@@ -356,6 +367,78 @@ bool Placer::fill(int target)
                 return true;
             }
             m_nodes.push_back(next);
+        }
+    }
+    return false;
+}
+
+bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
+{
+    const int colour = m_square[std::size_t(target)];
+    const int wanted = m_square[std::size_t(deadEnd)];
+    // The dead end's tile would lock on its way out before it could fill it.
+    if ((m_tested >> exit & 1) && m_square[std::size_t(exit)] == wanted)
+        return false;
+    const Tables& t = tables();
+    const Positions open = ~m_done & Everywhere;
+    m_pairNodes.clear();
+    m_pairSeen.assign(std::size_t(Cells * Cells * Cells) / 64 + 1, 0);
+    auto firstTime = [this](int carried, int next, int x) {
+        const auto k = static_cast<std::size_t>((carried * Cells + next) * Cells + x);
+        const std::uint64_t bit = std::uint64_t { 1 } << (k % 64);
+        const bool seen = m_pairSeen[k / 64] & bit;
+        m_pairSeen[k / 64] |= bit;
+        return !seen;
+    };
+    for (Positions a = m_state.colourTiles[std::size_t(colour)] & open & ~cellBit(target); a; a &= a - 1)
+        for (Positions b = m_state.colourTiles[std::size_t(wanted)] & open & ~cellBit(deadEnd); b;
+             b &= b - 1) {
+            const int carried = firstCell(a), next = firstCell(b);
+            if (carried != next && firstTime(carried, next, m_state.x))
+                m_pairNodes.push_back({ m_state.tile, -1, static_cast<std::uint8_t>(carried),
+                    static_cast<std::uint8_t>(next), m_state.x });
+        }
+    int refused = 0;
+    for (std::size_t head = 0; head < m_pairNodes.size() && m_pairNodes.size() < MostPairBoards; ++head) {
+        const PairNode node = m_pairNodes[head];
+        const int x = node.x;
+        for (int k = 0; k < t.neighbourCount[std::size_t(x)]; ++k) {
+            const int y = t.neighbours[std::size_t(x)][std::size_t(k)];
+            if (!(open >> y & 1))
+                continue;
+            const int moving = node.tile[std::size_t(y)];
+            const bool locks = (m_tested >> x & 1) && m_square[std::size_t(x)] == moving;
+            const bool arrives = x == target && y == deadEnd && node.carried == y && node.next == exit;
+            if (locks && !arrives)
+                continue;
+            const int carried = y == node.carried ? x : node.carried;
+            const int next = y == node.next ? x : node.next;
+            if (!arrives && !firstTime(carried, next, y))
+                continue;
+            if (arrives) {
+                std::vector<int> clicks { y };
+                for (std::int32_t at = static_cast<std::int32_t>(head);
+                     m_pairNodes[std::size_t(at)].parent >= 0; at = m_pairNodes[std::size_t(at)].parent)
+                    clicks.push_back(m_pairNodes[std::size_t(at)].x);
+                std::reverse(clicks.begin(), clicks.end());
+                State after = m_state;
+                for (int cell : clicks)
+                    move(after, cell, m_squares, m_tested);
+                if (disprove(after, m_squares, m_tested)) {
+                    if (++refused > MostRefusedWays)
+                        return false;
+                    continue;
+                }
+                m_state = after;
+                for (int cell : clicks)
+                    m_moves.push_back(positionOf(cell));
+                return true;
+            }
+            PairNode then { node.tile, static_cast<std::int32_t>(head), static_cast<std::uint8_t>(carried),
+                static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(y) };
+            then.tile[std::size_t(x)] = static_cast<std::uint8_t>(moving);
+            then.tile[std::size_t(y)] = Black;
+            m_pairNodes.push_back(then);
         }
     }
     return false;

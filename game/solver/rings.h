@@ -66,6 +66,10 @@ private:
     // Fills squares until the endgame's few are left; false when stuck before.
     bool fillRings(const Deadline& deadline);
     bool fill(int target);
+    // Fills the target with its tile brought from the dead end its filling leaves, the X left in
+    // the dead end and a tile of the dead end's colour beside it on its one way out, ready to
+    // fill it next: a search over where the two tiles and the X stand that locks nothing else.
+    bool fillIntoDeadEnd(int target, int deadEnd, int exit);
     bool finish(const Deadline& deadline);
     void click(int cell);
     // Whether taking the cell out of the open ones, those not done, keeps them in one piece, with
@@ -89,6 +93,15 @@ private:
     std::vector<Position> m_moves;
     std::mt19937_64 m_random;
     std::vector<Node> m_nodes;
+    struct PairNode {
+        std::array<std::uint8_t, Cells> tile;
+        std::int32_t parent;
+        std::uint8_t carried; // the target's tile
+        std::uint8_t next; // the dead end's
+        std::uint8_t x;
+    };
+    std::vector<PairNode> m_pairNodes;
+    std::vector<std::uint64_t> m_pairSeen; // by where the two tiles and the X stand
     // Endgames tried to the end without a solution, by board hash, for the later tries.
     HashSet m_deadEndgames;
     struct EndgameBoard {
