@@ -170,6 +170,20 @@ void tst_solver::answers_data()
         << QStringList { "RRRRRRR", "YYBYYYY", "AAXGAAA", "GGAAGGG", "BBBYBBB", "PPPPPPP", "FFFFFFF" }
         << QStringList { "LLLLLLL", "LL.LLLL", "LL..LLL", "LL..LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL" }
         << Outcome::NoSolution << 0 << Proof::EveryBoardTried << 0 << solver::Positions {} << QString();
+    // Two deals of the game's at Hell, with tiles locked by the centre from the start. A passage
+    // one square wide runs between those locks and the edge: each square of it filled leaves the
+    // next a dead end, which the X must fill at once from the one square beside it, with a tile
+    // that must already be there.
+    QTest::newRow("Hell, a passage one square wide")
+        << 4 << QStringList { "BGBYRGF", "AFFPRGB", "BGYAFBP", "RAYXRYP", "RPPYAGF", "PFBFYYR", "AABGPRA" }
+        << QStringList { "YRBRGAA", "BGGBPPA", "PRFBYAA", "PYGXPYA", "FAGRBGB", "RRRPFYF", "FYFPYFB" }
+        << QStringList { "..L....", ".......", ".......", ".....L.", ".....L.", ".....L.", "......." }
+        << Outcome::Solution << 800 << Proof::None << 0 << solver::Positions {} << QString();
+    QTest::newRow("Hell, a dead end's tile brought with its neighbour's")
+        << 4 << QStringList { "BYRRABY", "BGABGAP", "BFGYYAP", "GPRXYYA", "FFRRFPB", "RGPAABF", "GFRPFPY" }
+        << QStringList { "PGRFBAG", "BFRFRGR", "PYFYYGY", "PARXYAB", "GRBYFPP", "APFPABR", "YGBFABA" }
+        << QStringList { "..L....", "L......", "...LL..", "..L.L..", "....LL.", "....LL.", "......." }
+        << Outcome::Solution << 800 << Proof::None << 0 << solver::Positions {} << QString();
     // As many squares as tiles of each colour, but eight of red: more than the game has.
     QTest::newRow("eight red squares and tiles: not the game's board")
         << 0 << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
