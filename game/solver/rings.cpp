@@ -384,7 +384,7 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
     m_pairNodes.clear();
     m_pairSeen.assign(std::size_t(Cells * Cells * Cells) / 64 + 1, 0);
     auto firstTime = [this](int carried, int next, int x) {
-        const auto k = static_cast<std::size_t>((carried * Cells + next) * Cells + x);
+        const std::size_t k = (std::size_t(carried) * Cells + std::size_t(next)) * Cells + std::size_t(x);
         const std::uint64_t bit = std::uint64_t { 1 } << (k % 64);
         const bool seen = m_pairSeen[k / 64] & bit;
         m_pairSeen[k / 64] |= bit;
