@@ -304,6 +304,25 @@ bool Placer::fillRings(const Deadline& deadline)
     return true;
 }
 
+template <class SearchNode>
+bool Placer::takeWay(const std::vector<SearchNode>& nodes, std::size_t head, int last)
+{
+    std::vector<int> clicks { last };
+    for (auto at = static_cast<std::int32_t>(head); nodes[std::size_t(at)].parent >= 0;
+         at = nodes[std::size_t(at)].parent)
+        clicks.push_back(nodes[std::size_t(at)].x);
+    std::reverse(clicks.begin(), clicks.end());
+    State after = m_state;
+    for (int cell : clicks)
+        move(after, cell, m_squares, m_tested);
+    if (after.locked != m_state.locked && disprove(after, m_squares, m_tested))
+        return false;
+    m_state = after;
+    for (int cell : clicks)
+        m_moves.push_back(positionOf(cell));
+    return true;
+}
+
 bool Placer::fill(int target)
 {
     const int colour = m_square[std::size_t(target)];
@@ -346,25 +365,14 @@ bool Placer::fill(int target)
             next.tile[std::size_t(x)] = static_cast<std::uint8_t>(moving);
             next.tile[std::size_t(y)] = Black;
             if (arrives) {
-                std::vector<int> clicks { y };
-                for (std::int32_t at = static_cast<std::int32_t>(head); m_nodes[std::size_t(at)].parent >= 0;
-                     at = m_nodes[std::size_t(at)].parent)
-                    clicks.push_back(m_nodes[std::size_t(at)].x);
-                std::reverse(clicks.begin(), clicks.end());
-                // A way that leaves a board with no solution is no way: look on for another.
-                State after = m_state;
-                for (int cell : clicks)
-                    move(after, cell, m_squares, m_tested);
-                if (after.locked != m_state.locked && disprove(after, m_squares, m_tested)) {
-                    if (++refused > MostRefusedWays)
-                        return false;
-                    continue;
+                if (takeWay(m_nodes, head, y)) {
+                    m_done |= node.locked;
+                    return true;
                 }
-                m_state = after;
-                m_done |= node.locked;
-                for (int cell : clicks)
-                    m_moves.push_back(positionOf(cell));
-                return true;
+                // A way that leaves a board with no solution is no way: look on for another.
+                if (++refused > MostRefusedWays)
+                    return false;
+                continue;
             }
             m_nodes.push_back(next);
         }
@@ -416,23 +424,11 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
             if (!arrives && !firstTime(carried, next, y))
                 continue;
             if (arrives) {
-                std::vector<int> clicks { y };
-                for (std::int32_t at = static_cast<std::int32_t>(head);
-                     m_pairNodes[std::size_t(at)].parent >= 0; at = m_pairNodes[std::size_t(at)].parent)
-                    clicks.push_back(m_pairNodes[std::size_t(at)].x);
-                std::reverse(clicks.begin(), clicks.end());
-                State after = m_state;
-                for (int cell : clicks)
-                    move(after, cell, m_squares, m_tested);
-                if (disprove(after, m_squares, m_tested)) {
-                    if (++refused > MostRefusedWays)
-                        return false;
-                    continue;
-                }
-                m_state = after;
-                for (int cell : clicks)
-                    m_moves.push_back(positionOf(cell));
-                return true;
+                if (takeWay(m_pairNodes, head, y))
+                    return true;
+                if (++refused > MostRefusedWays)
+                    return false;
+                continue;
             }
             PairNode then { node.tile, static_cast<std::int32_t>(head), static_cast<std::uint8_t>(carried),
                 static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(y) };

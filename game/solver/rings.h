@@ -70,6 +70,10 @@ private:
     // the dead end and a tile of the dead end's colour beside it on its one way out, ready to
     // fill it next: a search over where the two tiles and the X stand that locks nothing else.
     bool fillIntoDeadEnd(int target, int deadEnd, int exit);
+    // Plays the clicks that led a search to the board at head, then the last: false, and nothing
+    // played, if the board they leave has a proof of no solution.
+    template <class SearchNode>
+    bool takeWay(const std::vector<SearchNode>& nodes, std::size_t head, int last);
     bool finish(const Deadline& deadline);
     void click(int cell);
     // Whether taking the cell out of the open ones, those not done, keeps them in one piece, with

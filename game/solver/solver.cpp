@@ -206,12 +206,12 @@ namespace {
             std::size_t lateMoves = 0;
             if (plan.empty() && !deadline.passed()
                 && placer.boardBefore(LateBeamOpen[attempt % std::size(LateBeamOpen)], late, lateMoves)) {
-                Beam finish(late, squares, tested);
+                Beam fromThere(late, squares, tested);
                 const int width = std::clamp(LateWidthFactor * limits.width, 1, MostWidth);
-                if (finish.run(width, depthLimit, deadline) == Beam::End::Found) {
+                if (fromThere.run(width, depthLimit, deadline) == Beam::End::Found) {
                     std::vector<Position> whole(
                         placer.moves().begin(), placer.moves().begin() + std::ptrdiff_t(lateMoves));
-                    whole.insert(whole.end(), finish.plan().begin(), finish.plan().end());
+                    whole.insert(whole.end(), fromThere.plan().begin(), fromThere.plan().end());
                     plan = firstSolved(board, whole);
                 }
             }
