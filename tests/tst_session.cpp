@@ -90,10 +90,7 @@ void tst_session::commandLineAgainstTheFile()
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!before.isEmpty())
         QVERIFY(writeWholeFile(path, before));
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    expectOnlySettingsWarning(path, warning);
 
     startup::Session session(lineWith(option < 0 ? std::nullopt : std::optional<bool>(option == 1)), path);
     QVERIFY(!session.isSecondary());

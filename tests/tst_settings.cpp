@@ -259,10 +259,7 @@ void tst_settings::keepsWhatChangedSinceItWasRead()
     const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
     if (!before.isEmpty())
         QVERIFY(writeWholeFile(path, before));
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(
-            QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    expectOnlySettingsWarning(path, warning);
     toolkit::Settings settings(path);
     QCOMPARE(settings.boolValue(Symbols, true), before.isEmpty());
     if (meanwhile.isEmpty())

@@ -1,6 +1,8 @@
 #include "files.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <csignal>
 
@@ -28,4 +30,12 @@ FileSizeLimit::~FileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &m_old);
     std::signal(SIGXFSZ, m_oldSignal);
+}
+
+void expectOnlySettingsWarning(const QString& path, const QString& warning)
+{
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("zindlets: settings in %1: %2").arg(path, warning)));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }

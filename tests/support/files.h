@@ -10,6 +10,9 @@
 QByteArray fileContents(const QString& path);
 // Writes the bytes as the whole file; false if any of them did not go.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
+// Lets the settings file at the path give this one warning (none if empty) and fails the test
+// on any other.
+void expectOnlySettingsWarning(const QString& path, const QString& warning);
 
 // Writes larger than this fail for the lifetime of the object, as on a full disk.
 class FileSizeLimit {
