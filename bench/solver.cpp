@@ -5,7 +5,9 @@
 // move rule and must end solved, and only there. Every "no solution" is checked here by code of
 // the bench's own, which shares nothing with the solver's: a stuck tile must be off its colour
 // and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
-// tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; and where
+// tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a region
+// that would shut the X in must be walled in but for squares that lock the colour's tiles that
+// must leave, no more of them than those tiles; and where
 // the solver says it tried every board, every board reachable is tried here too, less those that
 // these proofs call dead, and none is solved. Solutions are measured against the least distance
 // the tiles must travel.
@@ -264,10 +266,48 @@ bool anyColourMisfits(const Board& board)
     return false;
 }
 
+// What is wrong with an X shut in as a proof, or nothing. A tile of the colour leaves the region
+// only onto a free square beside it, each a tested square of the colour with no tile of it, where
+// it locks; none comes in, as it would lock there first. When at least as many must leave as there
+// are such squares, the last to leave walls in the X, and the centre is not inside.
+const char* shutInFault(const Board& board, Positions region, char code)
+{
+    const Positions free = freeSquares(board);
+    if (slot(code) == 7)
+        return "an X shut in by no colour";
+    if (!region || (region & ~free) || (region & solver::bit(Unit1::Centre)))
+        return "an X shut in away from free squares, or with the centre";
+    const Positions ways = aroundAll(region) & free & ~region;
+    if ((ways & ~board.tested) || (ways & ~where(board.squares, code)) || (ways & where(board.tiles, code)))
+        return "an X shut in with a way out that a tile of the colour crosses";
+    const int leaving = std::popcount(where(board.tiles, code) & region)
+        - std::popcount(where(board.squares, code) & region);
+    return leaving > 0 && leaving >= std::popcount(ways)
+        ? nullptr
+        : "an X shut in that fewer tiles leave than ways out";
+}
+
+// Whether some region of free squares, walled in by a colour's ways out, would shut the X in.
+bool anyShutIn(const Board& board)
+{
+    const Positions free = freeSquares(board);
+    for (char code : Colours) {
+        const Positions open
+            = free & ~(board.tested & where(board.squares, code) & ~where(board.tiles, code));
+        for (Positions left = open; left;) {
+            const Positions region = flood(left & -left, open);
+            left &= ~region;
+            if (!shutInFault(board, region, code))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the bench's own proofs call the board dead.
 bool deadHere(const Board& board)
 {
-    return stuckTiles(board) || anyPocketMisfits(board) || anyColourMisfits(board);
+    return stuckTiles(board) || anyPocketMisfits(board) || anyColourMisfits(board) || anyShutIn(board);
 }
 
 // Whether they call the board after a click dead, where they call the board before it alive. When
@@ -364,6 +404,10 @@ std::string fault(const Board& board, const solver::Answer& answer)
             if (slot(answer.colour) == 7)
                 return "a colour count without a colour";
             return colourFits(board, answer.colour) ? "a colour count whose tiles fit" : "";
+        case solver::Proof::ShutIn: {
+            const char* what = shutInFault(board, answer.pocket, answer.colour);
+            return what ? what : "";
+        }
         case solver::Proof::EveryBoardTried: {
             bool finished = false;
             if (reachesSolved(board, 1'000'000, finished))
@@ -521,6 +565,40 @@ void selfCheck()
     answer = proof(solver::Proof::EveryBoardTried);
     if (!fault(colour, answer).empty())
         fail("a dead board, every board tried");
+
+    // At Hell, the corner 1 and 2 is walled in but for the yellow squares 8 and 9, on which red
+    // tiles stand: its two yellow tiles must leave over them, locking on them, and the X with them.
+    const Positions corner = solver::bit(1) | solver::bit(2) | solver::bit(8) | solver::bit(9)
+        | solver::bit(15) | solver::bit(16) | solver::bit(17) | solver::bit(Unit1::Centre);
+    const Board shutIn { squares,
+        "YYRRRRR"
+        "RRYYYYY"
+        "AAAAAAA"
+        "GGGXGGG"
+        "BBBBBBB"
+        "PPPPPPP"
+        "FFFFFFF",
+        Everywhere & ~corner, hell };
+    answer = proof(solver::Proof::ShutIn);
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    answer.colour = 'Y';
+    if (!fault(shutIn, answer).empty() || !deadHere(shutIn) || stuckTiles(shutIn) || anyPocketMisfits(shutIn)
+        || anyColourMisfits(shutIn))
+        fail("two yellow tiles that would shut the X in");
+    answer.colour = 'R';
+    if (fault(shutIn, answer).empty())
+        fail("red tiles that leave over the yellow squares");
+    answer.colour = 'Y';
+    answer.pocket = solver::bit(1);
+    if (fault(shutIn, answer).empty())
+        fail("a corner with a way out over a red square");
+    // With one yellow tile there, the X leaves over the other yellow square.
+    Board oneYellow = shutIn;
+    oneYellow.tiles[1] = 'A';
+    oneYellow.tiles[14] = 'Y';
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    if (fault(oneYellow, answer).empty() || anyShutIn(oneYellow))
+        fail("a corner that one yellow tile leaves");
 
     // One move from solved: no proof may hold.
     Board near { squares, std::string(Unit1::BaseLayout), 0, hell };
@@ -692,7 +770,7 @@ int main(int argc, char** argv)
         ringWorst);
 
     std::mt19937 moves(7);
-    std::array<std::array<int, 2>, 5> otherProofs {};
+    std::array<std::array<int, 3>, 5> otherProofs {};
     for (int level : { 3, 4 }) {
         form.RadioGroup1->item(level)->click();
         Tally tally;
@@ -724,13 +802,14 @@ int main(int argc, char** argv)
             tally.by(solver::Proof::EveryBoardTried), tally.undecided,
             tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
             worstOf(tally.ms));
-        otherProofs[std::size_t(level)]
-            = { tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount) };
+        otherProofs[std::size_t(level)] = { tally.by(solver::Proof::Pocket),
+            tally.by(solver::Proof::ColourCount), tally.by(solver::Proof::ShutIn) };
     }
     std::printf(
-        "Positions mid-game proven dead by the other proofs: Level 3 %d by a pocket, %d by a colour count; "
-        "Hell %d by a pocket, %d by a colour count\n",
-        otherProofs[3][0], otherProofs[3][1], otherProofs[4][0], otherProofs[4][1]);
+        "Positions mid-game proven dead by the other proofs: Level 3 %d by a pocket, %d by a colour count, "
+        "%d by the X shut in; Hell %d by a pocket, %d by a colour count, %d by the X shut in\n",
+        otherProofs[3][0], otherProofs[3][1], otherProofs[3][2], otherProofs[4][0], otherProofs[4][1],
+        otherProofs[4][2]);
     std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99), worstOf(all));
 
     std::vector<double> freshMs;
@@ -749,11 +828,11 @@ int main(int argc, char** argv)
         undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
         std::printf(
             "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
-            "colour count, %d by trying every board), undecided %d; ratio over the solved %.3f; "
-            "solve time p99 %.1f ms, worst %.1f ms\n",
+            "colour count, %d by the X shut in, %d by trying every board), undecided %d; ratio over the "
+            "solved %.3f; solve time p99 %.1f ms, worst %.1f ms\n",
             LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
-            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
+            tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::EveryBoardTried), tally.undecided,
             tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
             worstOf(tally.ms));
     }

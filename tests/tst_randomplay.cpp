@@ -240,6 +240,9 @@ void tst_randomplay::hintsFinishEveryGame()
     case solver::Proof::ColourCount:
         QVERIFY(answer.colour != 0);
         break;
+    case solver::Proof::ShutIn:
+        QVERIFY(answer.pocket != 0 && answer.colour != 0);
+        break;
     case solver::Proof::EveryBoardTried:
         break;
     default:

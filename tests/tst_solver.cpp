@@ -184,6 +184,21 @@ void tst_solver::answers_data()
         << QStringList { "PGRFBAG", "BFRFRGR", "PYFYYGY", "PARXYAB", "GRBYFPP", "APFPABR", "YGBFABA" }
         << QStringList { "..L....", "L......", "...LL..", "..L.L..", "....LL.", "....LL.", "......." }
         << Outcome::Solution << 800 << Proof::None << 0 << solver::Positions {} << QString();
+    // The corner 1 and 2 is walled in but for the yellow squares 8 and 9, where red tiles stand.
+    // Its two yellow tiles can only leave over them, each locking on one: the second shuts the X
+    // in the corner behind it.
+    QTest::newRow("Hell, two yellows that would shut the X in")
+        << 4 << Solved
+        << QStringList { "YYRRRRR", "RRYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "..LLLLL", "..LLLLL", "...LLLL", "LLL.LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
+        << Outcome::NoSolution << 0 << Proof::ShutIn << 0 << positionsOf({ 1, 2 }) << QStringLiteral("Y");
+    // A deal of the game's at Hell, lost in the same way from the start: yellow tiles on 1 and 8,
+    // and their only ways out the yellow squares 2 and 9.
+    QTest::newRow("Hell, a deal whose yellows would shut the X in")
+        << 4 << QStringList { "FYAPBFF", "GYGAYGA", "RBPYRBF", "BYRXYRP", "PFGAFFB", "RPBAPAA", "BGGPRRY" }
+        << QStringList { "YGGARAB", "YBRYPPF", "RBRYGAF", "GARXYPP", "YFFGYFB", "GAFRBPA", "RAPFPBB" }
+        << QStringList { ".......", ".......", "LL.L..L", "..L.L.L", ".L...LL", "......L", "......." }
+        << Outcome::NoSolution << 0 << Proof::ShutIn << 0 << positionsOf({ 1, 8 }) << QStringLiteral("Y");
     // As many squares as tiles of each colour, but eight of red: more than the game has.
     QTest::newRow("eight red squares and tiles: not the game's board")
         << 0 << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }

@@ -152,6 +152,34 @@ namespace {
         return {};
     }
 
+    // A region of free squares walled in but for tested squares of a colour that no tile of it
+    // stands on: a tile of the colour that leaves it locks on one of them, and none comes in, as
+    // it would lock there first. Solved, its tiles of the colour beyond its squares of it have
+    // left, each shutting one way out; when they are as many as the ways out, the last shuts the
+    // X inside, and the centre is not.
+    Disproof shutInProof(const State& s, const Squares& squares, Positions tested)
+    {
+        const Positions free = Everywhere & ~s.locked;
+        for (int c = 0; c < Colours; ++c) {
+            const Positions gates = free & tested & squares[std::size_t(c)] & ~s.colourTiles[std::size_t(c)];
+            const Positions rest = free & ~gates;
+            for (Positions left = gates ? rest : 0; left;) {
+                const Positions region = reach(cellBit(firstCell(left)), rest);
+                left &= ~region;
+                const int leaving = countOf(s.colourTiles[std::size_t(c)] & region)
+                    - countOf(squares[std::size_t(c)] & region);
+                if (!(region >> CentreCell & 1) && leaving > 0 && leaving >= countOf(grow(region) & gates)) {
+                    Disproof d;
+                    d.proof = Proof::ShutIn;
+                    d.pocket = region;
+                    d.colour = Unit1::BoardColours[c].code;
+                    return d;
+                }
+            }
+        }
+        return {};
+    }
+
 } // namespace
 
 Positions stuck(const State& s, const Squares& squares)
@@ -178,7 +206,9 @@ Disproof disprove(const State& s, const Squares& squares, Positions tested)
     const Cuts cuts = cutsOf(Everywhere & ~s.locked);
     if (Disproof d = pocketProof(s, squares, cuts))
         return d;
-    return colourProof(s, squares, tested, cuts);
+    if (Disproof d = colourProof(s, squares, tested, cuts))
+        return d;
+    return shutInProof(s, squares, tested);
 }
 
 } // namespace solver::internal

@@ -22,7 +22,7 @@ struct Disproof {
 // enter last.)
 Positions stuck(const State& s, const Squares& squares);
 
-// The first proof that holds, cheapest first: a stuck tile, a pocket, a colour count.
+// The first proof that holds: a stuck tile, a pocket, a colour count, the X shut in.
 Disproof disprove(const State& s, const Squares& squares, Positions tested);
 
 } // namespace solver::internal

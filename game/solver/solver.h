@@ -52,6 +52,11 @@ enum class Proof {
     // The tiles of one colour cannot all reach squares of it: a tile locks on the first tested
     // square of its colour that it steps on, and walls stop it (see Answer::colour).
     ColourCount,
+    // The X would be shut in: the free region named by pocket, away from the centre, is walled in
+    // but for tested squares of colour without a tile of it. A tile of it that leaves locks on
+    // one, and none comes in; more must leave than there are such squares, or as many, and then
+    // the last to leave shuts the way out behind the X (see Answer::pocket).
+    ShutIn,
     EveryBoardTried, // the search tried every board the moves can reach from it
     NotTheGamesBoard, // codes, counts or the X are not what the game deals
 };
@@ -64,9 +69,10 @@ struct Answer {
     // Pocket: the cut square, and the free squares behind it. The pocket's tiles (with the X
     // inside, the tile on the cut too) stay its tiles for good; solved, they must be its squares'
     // colours, less the centre's black and plus the cut square's colour when the centre is inside.
+    // ShutIn: pocket is the region the X would be shut in, colour the colour of its ways out.
     Position cut = 0;
     Positions pocket = 0;
-    char colour = 0; // ColourCount: the colour's code
+    char colour = 0; // ColourCount, ShutIn: the colour's code
 };
 
 struct Limits {
