@@ -7,10 +7,9 @@
 // and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
 // tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a region
 // that would shut the X in must be walled in but for squares that lock the colour's tiles that
-// must leave, no more of them than those tiles; and where
-// the solver says it tried every board, every board reachable is tried here too, less those that
-// these proofs call dead, and none is solved. Solutions are measured against the least distance
-// the tiles must travel.
+// must leave, no more of them than those tiles; and where the solver says it tried every board,
+// every board reachable is tried here too, less those that these proofs call dead, and none is
+// solved. Solutions are measured against the least distance the tiles must travel.
 // Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
 //        (default 1000 500 1000 200)
 #include "game/solver/solver.h"
@@ -313,7 +312,9 @@ bool deadHere(const Board& board)
 // Whether they call the board after a click dead, where they call the board before it alive. When
 // no tile locked, the free squares, and so every pocket and what it keeps, stay as they were: only
 // the tile that moved needs a look, which may now stand in a dead end, or have left a square that
-// it cannot come back to without locking.
+// it cannot come back to without locking. (Where it left such a square of its colour unlocked,
+// which no deal of the game's has, the X may now be shut in unseen: the search here then only
+// tries more boards.)
 bool deadAfter(const Board& before, const Board& after, Position click)
 {
     if (after.locked != before.locked)
@@ -599,8 +600,17 @@ void selfCheck()
     answer.pocket = solver::bit(1) | solver::bit(2);
     if (fault(oneYellow, answer).empty() || anyShutIn(oneYellow))
         fail("a corner that one yellow tile leaves");
+    // Where square 8 is not tested, a yellow tile leaves over it without locking.
+    Board untested = shutIn;
+    untested.tested &= ~solver::bit(8);
+    if (fault(untested, answer).empty() || anyShutIn(untested))
+        fail("a corner with a way out that is not tested");
+    answer.pocket |= solver::bit(15) | solver::bit(16) | solver::bit(17) | solver::bit(Unit1::Centre);
+    if (fault(shutIn, answer).empty())
+        fail("an X shut in with the centre");
 
     // One move from solved: no proof may hold.
+    answer = proof(solver::Proof::EveryBoardTried);
     Board near { squares, std::string(Unit1::BaseLayout), 0, hell };
     std::swap(near.tiles[23], near.tiles[24]);
     if (deadHere(near) || fault(near, answer).empty())

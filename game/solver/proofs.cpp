@@ -155,15 +155,15 @@ namespace {
     // A region of free squares walled in but for tested squares of a colour that no tile of it
     // stands on: a tile of the colour that leaves it locks on one of them, and none comes in, as
     // it would lock there first. Solved, its tiles of the colour beyond its squares of it have
-    // left, each shutting one way out; when they are as many as the ways out, the last shuts the
-    // X inside, and the centre is not.
+    // left, each shutting one way out: with at least as many of them as ways out, the last leaves
+    // the X shut inside, away from the centre.
     Disproof shutInProof(const State& s, const Squares& squares, Positions tested)
     {
         const Positions free = Everywhere & ~s.locked;
         for (int c = 0; c < Colours; ++c) {
             const Positions gates = free & tested & squares[std::size_t(c)] & ~s.colourTiles[std::size_t(c)];
             const Positions rest = free & ~gates;
-            for (Positions left = gates ? rest : 0; left;) {
+            for (Positions left = rest; left;) {
                 const Positions region = reach(cellBit(firstCell(left)), rest);
                 left &= ~region;
                 const int leaving = countOf(s.colourTiles[std::size_t(c)] & region)

@@ -53,9 +53,9 @@ enum class Proof {
     // square of its colour that it steps on, and walls stop it (see Answer::colour).
     ColourCount,
     // The X would be shut in: the free region named by pocket, away from the centre, is walled in
-    // but for tested squares of colour without a tile of it. A tile of it that leaves locks on
-    // one, and none comes in; more must leave than there are such squares, or as many, and then
-    // the last to leave shuts the way out behind the X (see Answer::pocket).
+    // but for tested squares of the colour named by colour, with no tile of that colour on them.
+    // Such a tile leaves only by locking on one, and none comes in; at least as many must leave
+    // as there are those squares, and the last to leave shuts the way out behind the X.
     ShutIn,
     EveryBoardTried, // the search tried every board the moves can reach from it
     NotTheGamesBoard, // codes, counts or the X are not what the game deals
