@@ -7,7 +7,8 @@
 // and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
 // tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a region
 // that would shut the X in must be walled in but for squares that lock the colour's tiles that
-// must leave, no more of them than those tiles; and where the solver says it tried every board,
+// must leave, no more of them than those tiles; a region tried must find no way here either, the
+// rest of the board bringing in any tile it holds; and where the solver says it tried every board,
 // every board reachable is tried here too, less those that these proofs call dead, and none is
 // solved. Solutions are measured against the least distance the tiles must travel.
 // Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
@@ -26,11 +27,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -286,6 +290,82 @@ const char* shutInFault(const Board& board, Positions region, char code)
         : "an X shut in that fewer tiles leave than ways out";
 }
 
+// What is wrong with a region tried as a proof, or nothing. The region's boards are tried again
+// here, each as the codes of the region and the free squares beside it, a locked tile's in lower
+// case, and a mark for whether the X is outside them. Where a square beside the region touches the
+// rest of the board, the X may step out there, bringing in any tile of those the rest holds, or
+// step back in, taking the tile there out. No board may have the region's tiles on its colours.
+const char* regionFault(const Board& board, Positions region)
+{
+    const Positions free = freeSquares(board);
+    if (!region || (region & ~free) || (region & solver::bit(Unit1::Centre)))
+        return "a region tried that is not free squares away from the centre";
+    const Positions cells = region | (aroundAll(region) & free);
+    std::vector<Position> at;
+    for (Positions s = cells; s; s &= s - 1)
+        at.push_back(lowest(s));
+    std::string all; // the free tiles, each a code
+    for (Positions s = free & ~where(board.tiles, 'X'); s; s &= s - 1)
+        all += board.tiles[lowest(s) - 1u];
+    auto held = [](const std::string& codes, char code) {
+        return std::count(codes.begin(), codes.end(), code)
+            + std::count(codes.begin(), codes.end(), char(std::tolower(code)));
+    };
+    auto toRest = [&](std::size_t k) {
+        return !(region & solver::bit(at[k])) && (around()[at[k]] & free & ~cells) != 0;
+    };
+    auto arrive = [&](std::string& codes, std::size_t k, char tile) {
+        const bool locks = (board.tested & solver::bit(at[k])) && board.squares[at[k] - 1u] == tile;
+        codes[k] = locks ? char(std::tolower(tile)) : tile;
+    };
+    std::string start;
+    for (Position p : at)
+        start += board.tiles[p - 1u];
+    start += (cells & solver::bit(xAt(board))) ? 'i' : 'o';
+    std::set<std::string> seen { start };
+    std::deque<std::string> queue { start };
+    for (; !queue.empty(); queue.pop_front()) {
+        if (seen.size() > 2'000'000)
+            return "a region tried with too many boards to check";
+        const std::string codes = queue.front();
+        bool finished = true;
+        for (std::size_t k = 0; k < at.size(); ++k)
+            if ((region & solver::bit(at[k])) && std::toupper(codes[k]) != board.squares[at[k] - 1u])
+                finished = false;
+        if (finished)
+            return "a region tried that can be finished";
+        std::vector<std::string> next;
+        const std::size_t x = codes.find('X');
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const bool loose = std::isupper(codes[k]) && codes[k] != 'X';
+            if (x == std::string::npos && loose && toRest(k)) {
+                std::string in = codes;
+                in[k] = 'X';
+                in.back() = 'i';
+                next.push_back(in);
+            }
+            if (x != std::string::npos && loose && Unit1::Touching(at[x], at[k])) {
+                std::string step = codes;
+                arrive(step, x, codes[k]);
+                step[k] = 'X';
+                next.push_back(step);
+            }
+        }
+        if (x != std::string::npos && toRest(x))
+            for (char code : Colours)
+                if (held(all, code) > held(codes, code)) {
+                    std::string out = codes;
+                    arrive(out, x, code);
+                    out.back() = 'o';
+                    next.push_back(out);
+                }
+        for (const std::string& after : next)
+            if (seen.insert(after).second)
+                queue.push_back(after);
+    }
+    return nullptr;
+}
+
 // Whether some region of free squares, walled in by a colour's ways out, would shut the X in.
 bool anyShutIn(const Board& board)
 {
@@ -407,6 +487,10 @@ std::string fault(const Board& board, const solver::Answer& answer)
             return colourFits(board, answer.colour) ? "a colour count whose tiles fit" : "";
         case solver::Proof::ShutIn: {
             const char* what = shutInFault(board, answer.pocket, answer.colour);
+            return what ? what : "";
+        }
+        case solver::Proof::RegionTried: {
+            const char* what = regionFault(board, answer.pocket);
             return what ? what : "";
         }
         case solver::Proof::EveryBoardTried: {
@@ -609,6 +693,43 @@ void selfCheck()
     if (fault(shutIn, answer).empty())
         fail("an X shut in with the centre");
 
+    // At Hell, 8 and the corner 1 and 2 are walled in but for 3 and 15; the aqua on 8 and the
+    // yellow on 15 have swapped, and no way puts the yellow on 8 and the X back out.
+    Positions cornerLocks = 0;
+    for (Position p : { 4, 5, 6, 7, 9, 10, 12, 13, 14, 16, 18, 19, 20, 21, 26, 27, 28 })
+        cornerLocks |= solver::bit(p);
+    const Board region { squares,
+        "RRRRRRR"
+        "AYYYYYY"
+        "YAAAAAA"
+        "GGGXGGG"
+        "BBBBBBB"
+        "PPPPPPP"
+        "FFFFFFF",
+        cornerLocks, hell };
+    answer = proof(solver::Proof::RegionTried);
+    answer.pocket = solver::bit(1) | solver::bit(2) | solver::bit(8);
+    if (!fault(region, answer).empty() || deadHere(region))
+        fail("a corner that no way finishes");
+    answer.pocket = solver::bit(1) | solver::bit(2);
+    if (fault(region, answer).empty())
+        fail("a corner whose tiles are home");
+    answer.pocket = solver::bit(8) | solver::bit(Unit1::Centre);
+    if (fault(region, answer).empty())
+        fail("a region tried with the centre");
+    Board swappedBack = region;
+    std::swap(swappedBack.tiles[7], swappedBack.tiles[14]);
+    answer.pocket = solver::bit(1) | solver::bit(2) | solver::bit(8);
+    if (fault(swappedBack, answer).empty())
+        fail("a corner already finished");
+    // With the aqua on 1 and a red on 8 instead, a way finishes the corner, the rest taking the
+    // aqua out and bringing a red in.
+    Board cycle = region;
+    cycle.tiles[0] = 'A';
+    cycle.tiles[7] = 'R';
+    if (fault(cycle, answer) != "a region tried that can be finished")
+        fail("a corner that a way finishes");
+
     // One move from solved: no proof may hold.
     answer = proof(solver::Proof::EveryBoardTried);
     Board near { squares, std::string(Unit1::BaseLayout), 0, hell };
@@ -780,7 +901,7 @@ int main(int argc, char** argv)
         ringWorst);
 
     std::mt19937 moves(7);
-    std::array<std::array<int, 3>, 5> otherProofs {};
+    std::array<std::array<int, 4>, 5> otherProofs {};
     for (int level : { 3, 4 }) {
         form.RadioGroup1->item(level)->click();
         Tally tally;
@@ -812,14 +933,16 @@ int main(int argc, char** argv)
             tally.by(solver::Proof::EveryBoardTried), tally.undecided,
             tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
             worstOf(tally.ms));
-        otherProofs[std::size_t(level)] = { tally.by(solver::Proof::Pocket),
-            tally.by(solver::Proof::ColourCount), tally.by(solver::Proof::ShutIn) };
+        otherProofs[std::size_t(level)]
+            = { tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
+                  tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried) };
     }
     std::printf(
         "Positions mid-game proven dead by the other proofs: Level 3 %d by a pocket, %d by a colour count, "
-        "%d by the X shut in; Hell %d by a pocket, %d by a colour count, %d by the X shut in\n",
-        otherProofs[3][0], otherProofs[3][1], otherProofs[3][2], otherProofs[4][0], otherProofs[4][1],
-        otherProofs[4][2]);
+        "%d by the X shut in, %d by a region tried; Hell %d by a pocket, %d by a colour count, %d by the X "
+        "shut in, %d by a region tried\n",
+        otherProofs[3][0], otherProofs[3][1], otherProofs[3][2], otherProofs[3][3], otherProofs[4][0],
+        otherProofs[4][1], otherProofs[4][2], otherProofs[4][3]);
     std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99), worstOf(all));
 
     std::vector<double> freshMs;
@@ -838,11 +961,12 @@ int main(int argc, char** argv)
         undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
         std::printf(
             "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
-            "colour count, %d by the X shut in, %d by trying every board), undecided %d; ratio over the "
-            "solved %.3f; solve time p99 %.1f ms, worst %.1f ms\n",
+            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board), undecided "
+            "%d; ratio over the solved %.3f; solve time p99 %.1f ms, worst %.1f ms\n",
             LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
-            tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::EveryBoardTried), tally.undecided,
+            tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried),
+            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
             tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
             worstOf(tally.ms));
     }

@@ -243,6 +243,9 @@ void tst_randomplay::hintsFinishEveryGame()
     case solver::Proof::ShutIn:
         QVERIFY(answer.pocket != 0 && answer.colour != 0);
         break;
+    case solver::Proof::RegionTried:
+        QVERIFY(answer.pocket != 0);
+        break;
     case solver::Proof::EveryBoardTried:
         break;
     default:

@@ -199,6 +199,22 @@ void tst_solver::answers_data()
         << QStringList { "YGGARAB", "YBRYPPF", "RBRYGAF", "GARXYPP", "YFFGYFB", "GAFRBPA", "RAPFPBB" }
         << QStringList { ".......", ".......", "LL.L..L", "..L.L.L", ".L...LL", "......L", "......." }
         << Outcome::NoSolution << 0 << Proof::ShutIn << 0 << positionsOf({ 1, 8 }) << QStringLiteral("Y");
+    // The aqua on 8 and the yellow on 15 have swapped. 8 and the corner 1 and 2 are walled in
+    // but for 3 and 15: the X gets in over 15 only by pushing the aqua onto its square there,
+    // where it locks, and over 3 only by pushing a red onto its square there. Whatever tiles the
+    // rest of the board brings in, no way puts a yellow on 8 and the X back out. The rest is too
+    // big to try every board of.
+    QTest::newRow("Hell, a corner that no way finishes")
+        << 4 << Solved
+        << QStringList { "RRRRRRR", "AYYYYYY", "YAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "...LLLL", ".LL.LLL", ".L.LLLL", "....LLL", ".......", ".......", "......." }
+        << Outcome::NoSolution << 0 << Proof::RegionTried << 0 << positionsOf({ 1, 2, 8 }) << QString();
+    // A deal of the game's at Hell, lost in such a corner from the start.
+    QTest::newRow("Hell, a deal whose corner no way finishes")
+        << 4 << QStringList { "BAGAGBP", "AFGBFRF", "ARARRYB", "GYBXFFP", "PPFBRAB", "YYPAYPG", "FPRYGYR" }
+        << QStringList { "RBPBGBA", "YFGYGFP", "AGPAPFY", "GRAXRYY", "RRBFPPB", "RBGFABY", "RAFFYPA" }
+        << QStringList { "....LL.", ".LL....", "L......", "L......", "......L", ".......", "......." }
+        << Outcome::NoSolution << 0 << Proof::RegionTried << 0 << positionsOf({ 2, 8 }) << QString();
     // As many squares as tiles of each colour, but eight of red: more than the game has.
     QTest::newRow("eight red squares and tiles: not the game's board")
         << 0 << QStringList { "RRRRRRR", "RYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }

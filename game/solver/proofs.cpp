@@ -2,6 +2,9 @@
 
 #include "game/colours.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace solver::internal {
 
 namespace {
@@ -180,7 +183,157 @@ namespace {
         return {};
     }
 
+    // The regions tried: at most this many squares, with those beside them at most this many;
+    // the most boards a region may make.
+    constexpr int MostRegionSquares = 8;
+    constexpr int MostRegionCells = 10;
+    constexpr std::size_t MostRegionBoards = 200'000;
+
+    enum class RegionEnd { Finished, Never, TooMany };
+
+    // Every board the region and the free squares beside it can make, breadth first. The rest of
+    // the board is any tiles it holds: where a square beside the region touches it, the X may
+    // step out there and bring in any tile of those, or step in from it and take a tile out. A
+    // board of the search holds four bits a square, its colour (the X's black) and whether it
+    // locked, above a bit that 0 in a HashSet stands for, and the top bit for the X outside.
+    RegionEnd tryRegion(
+        const State& s, const Squares& squares, Positions tested, Positions region, const Deadline& deadline)
+    {
+        const Positions free = Everywhere & ~s.locked;
+        const Positions cells = grow(region) & free;
+        std::array<int, MostRegionCells> cell {};
+        int n = 0;
+        for (Positions left = cells; left; left &= left - 1)
+            cell[std::size_t(n++)] = firstCell(left);
+        std::array<std::uint16_t, MostRegionCells> touching {};
+        std::array<std::uint8_t, MostRegionCells> square {};
+        std::array<bool, MostRegionCells> locks {};
+        std::uint16_t open = 0; // beside the region and touching the rest
+        std::uint16_t inside = 0;
+        for (int i = 0; i < n; ++i) {
+            const int at = cell[std::size_t(i)];
+            for (int j = 0; j < n; ++j)
+                if (tables().around[std::size_t(at)] >> cell[std::size_t(j)] & 1)
+                    touching[std::size_t(i)] |= std::uint16_t(1u << j);
+            for (int c = 0; c < Colours; ++c)
+                if (squares[std::size_t(c)] >> at & 1)
+                    square[std::size_t(i)] = static_cast<std::uint8_t>(c);
+            locks[std::size_t(i)] = tested >> at & 1;
+            if (region >> at & 1)
+                inside |= std::uint16_t(1u << i);
+            else if (tables().around[std::size_t(at)] & free & ~cells)
+                open |= std::uint16_t(1u << i);
+        }
+        constexpr std::uint64_t Out = std::uint64_t { 1 } << 63;
+        auto tileAt = [](std::uint64_t board, int i) { return int(board >> (1 + 4 * i) & 7); };
+        auto lockedAt = [](std::uint64_t board, int i) { return (board >> (4 + 4 * i) & 1) != 0; };
+        auto put = [&](std::uint64_t board, int i, int tile) {
+            const bool lock = tile != Black && locks[std::size_t(i)] && square[std::size_t(i)] == tile;
+            board &= ~(std::uint64_t { 15 } << (1 + 4 * i));
+            return board | std::uint64_t(tile | (lock ? 8 : 0)) << (1 + 4 * i);
+        };
+        // The tiles the rest holds: those outside at the start, and those the region held less
+        // those it holds.
+        std::array<int, Colours> rest {};
+        std::uint64_t start = cells >> s.x & 1 ? 0 : Out;
+        for (int c = 0; c < Colours; ++c)
+            rest[std::size_t(c)] = countOf(s.colourTiles[std::size_t(c)] & free);
+        for (int i = 0; i < n; ++i) {
+            start = put(start, i, s.tile[std::size_t(cell[std::size_t(i)])]);
+            // A tile standing free on its tested square has not locked.
+            start &= ~(std::uint64_t { 8 } << (1 + 4 * i));
+        }
+        auto finished = [&](std::uint64_t board) {
+            for (int i = 0; i < n; ++i)
+                if ((inside >> i & 1) && tileAt(board, i) != square[std::size_t(i)])
+                    return false;
+            return true;
+        };
+        if (finished(start))
+            return RegionEnd::Finished;
+        HashSet seen;
+        seen.insert(start);
+        std::vector<std::uint64_t> queue { start };
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            if (queue.size() > MostRegionBoards || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
+                return RegionEnd::TooMany;
+            const std::uint64_t board = queue[head];
+            std::array<int, Colours> out = rest;
+            int x = -1;
+            for (int i = 0; i < n; ++i) {
+                const int tile = tileAt(board, i);
+                if (tile == Black)
+                    x = i;
+                else
+                    --out[std::size_t(tile)];
+            }
+            auto visit = [&](std::uint64_t next) {
+                if (finished(next))
+                    return true;
+                if (seen.insert(next))
+                    queue.push_back(next);
+                return false;
+            };
+            if (x < 0) {
+                for (int i = 0; i < n; ++i)
+                    if ((open >> i & 1) && !lockedAt(board, i) && visit(put(board & ~Out, i, Black)))
+                        return RegionEnd::Finished;
+                continue;
+            }
+            for (int j = 0; j < n; ++j)
+                if ((touching[std::size_t(x)] >> j & 1) && j != x && !lockedAt(board, j)
+                    && visit(put(put(board, x, tileAt(board, j)), j, Black)))
+                    return RegionEnd::Finished;
+            if (open >> x & 1)
+                for (int c = 0; c < Colours; ++c)
+                    if (out[std::size_t(c)] > 0 && visit(put(board, x, c) | Out))
+                        return RegionEnd::Finished;
+        }
+        return RegionEnd::Never;
+    }
+
 } // namespace
+
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, const Deadline& deadline)
+{
+    const Positions free = Everywhere & ~s.locked;
+    std::vector<Positions> regions;
+    auto consider = [&](Positions cut) {
+        const Positions rest = free & ~cut;
+        for (Positions left = rest; left;) {
+            const Positions region = reach(cellBit(firstCell(left)), rest);
+            left &= ~region;
+            if ((region >> CentreCell & 1) || countOf(region) > MostRegionSquares
+                || countOf(grow(region) & free) > MostRegionCells
+                || std::find(regions.begin(), regions.end(), region) != regions.end())
+                continue;
+            // Tiles that already fit the region's squares seldom fail to finish it.
+            if (tileCounts(s, region) != squareCounts(squares, region))
+                regions.push_back(region);
+        }
+    };
+    for (Positions a = free; a; a &= a - 1) {
+        consider(a & -a);
+        for (Positions b = a & (a - 1); b; b &= b - 1) {
+            consider((a & -a) | (b & -b));
+            for (Positions c = b & (b - 1); c; c &= c - 1)
+                consider((a & -a) | (b & -b) | (c & -c));
+        }
+    }
+    std::stable_sort(
+        regions.begin(), regions.end(), [](Positions p, Positions q) { return countOf(p) < countOf(q); });
+    for (Positions region : regions) {
+        if (deadline.passed())
+            break;
+        if (tryRegion(s, squares, tested, region, deadline) == RegionEnd::Never) {
+            Disproof d;
+            d.proof = Proof::RegionTried;
+            d.pocket = region;
+            return d;
+        }
+    }
+    return {};
+}
 
 Positions stuck(const State& s, const Squares& squares)
 {

@@ -25,6 +25,12 @@ Positions stuck(const State& s, const Squares& squares);
 // The first proof that holds: a stuck tile, a pocket, a colour count, the X shut in.
 Disproof disprove(const State& s, const Squares& squares, Positions tested);
 
+// A small region of free squares that no way can finish (see Proof::RegionTried): the regions
+// that up to three free squares part from the rest, each tried by a search of its own. Too slow
+// for every board of a search.
+Disproof disproveByRegions(
+    const State& s, const Squares& squares, Positions tested, const Deadline& deadline);
+
 } // namespace solver::internal
 
 #endif

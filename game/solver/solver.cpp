@@ -38,6 +38,8 @@ namespace {
     constexpr int LateBeamOpen[] = { 14, 18, 24, 30, 12, 16, 21, 27 };
     // How much wider than the first search those beams are.
     constexpr int LateWidthFactor = 3;
+    // The try of the rings after which small regions are tried every way: the first beam's.
+    constexpr std::uint64_t RegionsAfter = 1;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 400 };
 
@@ -228,6 +230,11 @@ namespace {
                 }
                 beamWidth = beam.dropped() ? 2 * beamWidth : MostWidth + 1;
             }
+            // Most boards that the first tries and the first beam do not solve are lost, some for
+            // a reason that a small region of them shows; its search is too slow for every board.
+            if (plan.empty() && attempt == RegionsAfter)
+                if (const Disproof d = disproveByRegions(root, squares, tested, deadline))
+                    return noSolution(d);
         }
         if (plan.empty())
             return {};

@@ -57,6 +57,11 @@ enum class Proof {
     // Such a tile leaves only by locking on one, and none comes in; at least as many must leave
     // as there are those squares, and the last to leave shuts the way out behind the X.
     ShutIn,
+    // Every board was tried that the free region named by pocket, away from the centre, and the
+    // free squares beside it can make, the rest of the board bringing in any of its tiles over a
+    // square beside it that touches the rest, or taking one out: none has the region's tiles on
+    // its colours with the X outside it.
+    RegionTried,
     EveryBoardTried, // the search tried every board the moves can reach from it
     NotTheGamesBoard, // codes, counts or the X are not what the game deals
 };
@@ -70,6 +75,7 @@ struct Answer {
     // inside, the tile on the cut too) stay its tiles for good; solved, they must be its squares'
     // colours, less the centre's black and plus the cut square's colour when the centre is inside.
     // ShutIn: pocket is the region the X would be shut in, colour the colour of its ways out.
+    // RegionTried: pocket is the region.
     Position cut = 0;
     Positions pocket = 0;
     char colour = 0; // ColourCount, ShutIn: the colour's code
