@@ -722,8 +722,8 @@ void selfCheck()
     answer.pocket = solver::bit(1) | solver::bit(2) | solver::bit(8);
     if (fault(swappedBack, answer).empty())
         fail("a corner already finished");
-    // With the aqua on 1 and a red on 8 instead, a way finishes the corner, the rest taking the
-    // aqua out and bringing a red in.
+    // With the aqua on 1 and a red on 8 instead, a way finishes the corner: the aqua can leave
+    // it for 3, and the yellow come to 8 from 15.
     Board cycle = region;
     cycle.tiles[0] = 'A';
     cycle.tiles[7] = 'R';

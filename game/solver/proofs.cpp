@@ -183,8 +183,8 @@ namespace {
         return {};
     }
 
-    // The regions tried: at most this many squares, with those beside them at most this many;
-    // the most boards a region may make.
+    // The regions tried: at most this many squares, and at most this many with the squares beside
+    // them; the most boards a region may make.
     constexpr int MostRegionSquares = 8;
     constexpr int MostRegionCells = 10;
     constexpr std::size_t MostRegionBoards = 200'000;
@@ -195,7 +195,8 @@ namespace {
     // the board is any tiles it holds: where a square beside the region touches it, the X may
     // step out there and bring in any tile of those, or step in from it and take a tile out. A
     // board of the search holds four bits a square, its colour (the X's black) and whether it
-    // locked, above a bit that 0 in a HashSet stands for, and the top bit for the X outside.
+    // locked, from bit 1 up (a HashSet keeps bit 0 for its own mark), and the top bit for the X
+    // outside.
     RegionEnd tryRegion(
         const State& s, const Squares& squares, Positions tested, Positions region, const Deadline& deadline)
     {
