@@ -233,17 +233,14 @@ namespace {
             board &= ~(std::uint64_t { 15 } << (1 + 4 * i));
             return board | std::uint64_t(tile | (lock ? 8 : 0)) << (1 + 4 * i);
         };
-        // The tiles the rest holds: those outside at the start, and those the region held less
-        // those it holds.
+        // The free tiles of each colour: less those a board's squares hold, the rest holds them.
         std::array<int, Colours> rest {};
-        std::uint64_t start = cells >> s.x & 1 ? 0 : Out;
         for (int c = 0; c < Colours; ++c)
             rest[std::size_t(c)] = countOf(s.colourTiles[std::size_t(c)] & free);
-        for (int i = 0; i < n; ++i) {
-            start = put(start, i, s.tile[std::size_t(cell[std::size_t(i)])]);
-            // A tile standing free on its tested square has not locked.
-            start &= ~(std::uint64_t { 8 } << (1 + 4 * i));
-        }
+        // Every square starts unlocked, a tile standing free on its tested square among them.
+        std::uint64_t start = cells >> s.x & 1 ? 0 : Out;
+        for (int i = 0; i < n; ++i)
+            start |= std::uint64_t(s.tile[std::size_t(cell[std::size_t(i)])]) << (1 + 4 * i);
         auto finished = [&](std::uint64_t board) {
             for (int i = 0; i < n; ++i)
                 if ((inside >> i & 1) && tileAt(board, i) != square[std::size_t(i)])
