@@ -136,8 +136,10 @@ void tst_layout::controls()
         QCOMPARE(group->palette().color(QPalette::WindowText), QColor(0, 255, 255));
         QCOMPARE(group->count(), 5);
         const QStringList items { "Easy", "Level 1", "Level 2", "Level 3", "Hell !!!" };
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(group->item(i)->text(), items[i]);
+            QCOMPARE(group->item(i)->objectName(), QStringLiteral("RadioGroup1Item%1").arg(i));
+        }
         QCOMPARE(group->itemIndex(), 0);
     } else if (auto* panel = qobject_cast<toolkit::BevelPanel*>(control)) {
         QCOMPARE(panel->color(), color);

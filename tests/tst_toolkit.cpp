@@ -141,8 +141,8 @@ void tst_toolkit::closeButtonClosesItsWindow()
 
 void tst_toolkit::radioGroupClicksOnlyOnChange()
 {
-    toolkit::RadioGroup group(
-        QStringLiteral("Pick"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, QFont());
+    toolkit::RadioGroup group(QStringLiteral("Group"), QStringLiteral("Pick"),
+        { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, QFont());
     group.resize(83, 121);
     group.setItemIndex(0);
     QVERIFY(showAndWait(group));

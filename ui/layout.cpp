@@ -141,9 +141,8 @@ void TForm1::CreateSidePanel()
     QStringList levels;
     for (const Unit1::Level& level : Unit1::DifficultyLevels)
         levels << tr(level.caption);
-    RadioGroup1
-        = new toolkit::RadioGroup(tr("  Difficulty  "), levels, designFont(sansSerif, 11, Bold), Panel50);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = new toolkit::RadioGroup(QStringLiteral("RadioGroup1"), tr("  Difficulty  "), levels,
+        designFont(sansSerif, 11, Bold), Panel50);
     RadioGroup1->setTextColor(design::Aqua);
     RadioGroup1->setColor(design::PanelColor);
     RadioGroup1->setItemIndex(0);

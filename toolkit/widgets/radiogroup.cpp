@@ -16,10 +16,12 @@ namespace {
     };
 }
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, const QFont& font, QWidget* parent)
+RadioGroup::RadioGroup(
+    const QString& name, const QString& caption, const QStringList& items, const QFont& font, QWidget* parent)
     : QGroupBox(parent)
     , m_group(new QButtonGroup(this))
 {
+    setObjectName(name);
     // The font before the caption: a group box measures its caption as it is given, and a font
     // it would be measured in only to be replaced costs a font load of its own.
     setFont(font);
@@ -27,7 +29,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, const Q
     setAutoFillBackground(true);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new RadioItem(items[i], this);
-        button->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));
+        button->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
         m_group->addButton(button, i);
     }
     // The change of the checked item is the event, not a click: a screen reader's toggle checks

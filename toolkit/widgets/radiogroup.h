@@ -12,12 +12,13 @@ namespace toolkit {
 // A captioned group of radio items in one column. clicked() is raised once each time another item
 // than the selected one becomes checked, however it was chosen: a click, the arrow keys, a screen
 // reader's toggle or press. Setting itemIndex from code raises nothing. The caption and the items
-// are drawn in the font given.
+// are drawn in the font given. The group takes name as its object name, and its items name0 ...,
+// as "RadioGroup1Item0", so that tests and screen-reader tools find each.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(
-        const QString& caption, const QStringList& items, const QFont& font, QWidget* parent = nullptr);
+    RadioGroup(const QString& name, const QString& caption, const QStringList& items, const QFont& font,
+        QWidget* parent = nullptr);
 
     int itemIndex() const { return m_index; }
     void setItemIndex(int index);
