@@ -6,6 +6,9 @@
 #include "ui/design.h"
 #include "ui/form1.h"
 
+#include <memory>
+#include <utility>
+
 int main(int argc, char** argv)
 {
     const startup::CommandLine line = startup::ReadCommandLine(argc, argv);
@@ -16,6 +19,10 @@ int main(int argc, char** argv)
     startup::Session session(line, toolkit::Settings::userPath());
     if (session.isSecondary())
         return 0;
-    session.show(startup::ShowSplashThenCreateMainWindow());
+    std::unique_ptr<TForm1> window = startup::ShowSplashThenCreateMainWindow();
+    // A logout during the splash ends the run there.
+    if (!window)
+        return 0;
+    session.show(std::move(window));
     return toolkit::Application::exec();
 }

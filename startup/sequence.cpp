@@ -3,9 +3,11 @@
 #include "startup/unit2.h"
 #include "toolkit/desktop/application.h"
 #include "toolkit/desktop/language.h"
+#include "toolkit/desktop/screen.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace startup {
@@ -32,6 +34,25 @@ namespace {
             Splash = nullptr;
         }
     };
+
+    // Hears the desktop ask the program to quit, as at a logout. Before the event loop runs, Qt
+    // takes such a request for nothing, and the splash would refuse it besides.
+    class QuitWatch : public QObject {
+    public:
+        QuitWatch() { QCoreApplication::instance()->installEventFilter(this); }
+        bool asked() const { return m_asked; }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+                m_asked = true;
+            return false;
+        }
+
+    private:
+        bool m_asked = false;
+    };
 }
 
 std::unique_ptr<TForm1> ShowSplashThenCreateMainWindow()
@@ -39,17 +60,22 @@ std::unique_ptr<TForm1> ShowSplashThenCreateMainWindow()
     {
         Splash = new TSplash;
         SplashGuard guard;
+        const QuitWatch quit;
         Splash->show();
-        Splash->raise();
+        toolkit::raiseWindow(Splash);
         Splash->repaint();
         // Wait for the splash timer's tick. Between rounds the processor is given back until the
         // next event comes (the tick is one), so the splash stays drawn and responsive without
         // spinning a core.
         for (;;) {
             toolkit::Application::processMessages();
+            if (quit.asked())
+                return nullptr;
             if (Splash->FormCloseQuery(Splash))
                 break;
             toolkit::Application::waitForMessages();
+            if (quit.asked())
+                return nullptr;
             if (Splash->FormCloseQuery(Splash))
                 break;
         }

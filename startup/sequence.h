@@ -17,7 +17,8 @@ extern TSplash* Splash;
 void NameApplication();
 
 // The start-up sequence up to the event loop: the splash window for two seconds, then the
-// main window, created but not yet shown.
+// main window, created but not yet shown; none when the desktop asked the program to quit
+// meanwhile.
 std::unique_ptr<TForm1> ShowSplashThenCreateMainWindow();
 
 } // namespace startup

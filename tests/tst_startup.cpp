@@ -34,6 +34,7 @@ private slots:
     void splashLayout();
     void splashClosesOnlyAfterItsTick();
     void sequenceShowsTheSplashThenTheMainWindow();
+    void quitDuringTheSplashEndsTheSequence();
 };
 
 void tst_startup::splashWindow()
@@ -127,6 +128,25 @@ void tst_startup::sequenceShowsTheSplashThenTheMainWindow()
     QVERIFY(form);
     QVERIFY(!form->isVisible());
     QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("X"));
+}
+
+// A logout reaches the program as a quit sent to the application, which Qt ignores before the
+// event loop runs and which the splash's refusal to close would cancel.
+void tst_startup::quitDuringTheSplashEndsTheSequence()
+{
+    bool splashUp = false;
+    QTimer::singleShot(300, [&] {
+        splashUp = startup::Splash && startup::Splash->isVisible();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    const std::unique_ptr<TForm1> form = startup::ShowSplashThenCreateMainWindow();
+
+    QVERIFY(splashUp);
+    QVERIFY(!form);
+    QVERIFY(!startup::Splash);
+    QCOMPARE(countTopLevel("TSplash"), 0);
+    QCOMPARE(countTopLevel("TForm1"), 0);
 }
 
 ZINDLETS_TEST_MAIN(tst_startup)
