@@ -34,12 +34,22 @@ run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work"
 run env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_RUNTIME_DIR="$work" "$game"
 [ "$rc" -eq 1 ] && [ "$err" = "zindlets: cannot open a display: could not connect to display :97" ] \
     || fail "unreachable display: status $rc, said: $err"
-# Too few open files allowed: one line that says so, where GLib would abort.
+# Too few open files allowed: one line that says so, where GLib would abort, with the limit that
+# lets it start, whatever files it inherits: here one numbered above the lower limits tried.
+limited() {
+    run bash -c "exec 15</dev/null && ulimit -n $1 && exec timeout 3 env -u DBUS_SESSION_BUS_ADDRESS \"\$0\"" "$game"
+}
+needs=
 for limit in 5 6 8; do
-    run bash -c "ulimit -n $limit && exec \"\$0\"" "$game"
-    [ "$rc" -eq 1 ] && grep -qx "zindlets: cannot start: too few files may be open at once (ulimit -n is $limit; it needs 1[0-9])" <<<"$err" \
-        || fail "ulimit -n $limit: status $rc, said: $err"
+    limited $limit
+    [ "$rc" -eq 1 ] && [[ $err =~ ^"zindlets: cannot start: too few files may be open at once (ulimit -n is $limit; it needs "([0-9]+)")"$ ]] \
+        && [ "${needs:-${BASH_REMATCH[1]}}" = "${BASH_REMATCH[1]}" ] || fail "ulimit -n $limit: status $rc, said: $err"
+    needs=${BASH_REMATCH[1]}
 done
+limited $((needs - 1))
+[ "$rc" -eq 1 ] && grep -q "it needs $needs)" <<<"$err" || fail "ulimit -n $((needs - 1)): status $rc, said: $err"
+limited "$needs"
+[ "$rc" -eq 124 ] || fail "ulimit -n $needs, as said: status $rc, said: $err"
 
 # One game per session bus. The game owns its name on the bus once it listens.
 id=org.zindlets.Zindlets
@@ -54,11 +64,14 @@ await() {
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "run under dbus-run-session"
 settings="$work/config/zindlets/zindlets.conf"
 within() { for _ in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; fail "$2"; }
-"$game" 2>/dev/null &
+"$game" 2>"$work/first.err" &
 first=$!
 await
 timeout 20 "$game" 2>/dev/null || fail "a second start did not end at once (status $?)"
 kill -0 "$first" || fail "the first game ended"
+# Brought to the front where the platform can: the headless one cannot, and says nothing of it.
+said=$(grep -v '^QStandardPaths: ' "$work/first.err" || true)
+[ -z "$said" ] || fail "the first game, brought to the front, said: $said"
 # A second start's symbols choice reaches the running game, which keeps it.
 timeout 20 "$game" --symbols 2>/dev/null || fail "a second start with --symbols did not end (status $?)"
 within 'grep -qx "symbols=true" "$settings" 2>/dev/null' "the running game did not keep --symbols"
@@ -84,9 +97,7 @@ a=$!
 nobus
 b=$!
 within '[ -s "$settings" ] && sleep 3 && kill -0 $a && kill -0 $b' "a game without a bus ended"
-# (The headless platform's own remarks aside.)
-said=$(grep -v 'This plugin does not support' "$work/nobus.err" || true)
-[ -z "$said" ] || fail "without a bus the game said: $said"
+[ ! -s "$work/nobus.err" ] || fail "without a bus the game said: $(cat "$work/nobus.err")"
 [ -z "$(ls -A "$work/nobus")" ] || fail "without a bus the game left: $(ls -A "$work/nobus")"
 kill -9 $a $b
 wait 2>/dev/null || true

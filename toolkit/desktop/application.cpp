@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -32,19 +33,19 @@ namespace {
     // plugins, writes a file or starts a helper program.
     constexpr int FilesNeeded = 13;
 
-    // How many of FilesNeeded more files the limit on open files refuses. With too few, GLib
+    // Whether the limit on open files refuses one of FilesNeeded more files. With too few, GLib
     // aborts at its first event loop instead of saying why.
-    int filesShort()
+    bool tooFewFiles()
     {
         std::vector<int> opened;
-        int refused = 0;
-        while (opened.size() + refused < FilesNeeded) {
+        bool refused = false;
+        while (!refused && opened.size() < FilesNeeded) {
             // O_PATH: the root folder opens whatever the rights and the chroot.
             const int fd = ::open("/", O_PATH | O_CLOEXEC);
             if (fd >= 0)
                 opened.push_back(fd);
             else if (errno == EMFILE)
-                ++refused;
+                refused = true;
             else
                 break;
         }
@@ -53,7 +54,22 @@ namespace {
         return refused;
     }
 
+    // The lowest limit on open files under which FilesNeeded more can be opened. A new file takes
+    // the lowest free number below the limit, so files inherited above it count for nothing there
+    // and those below it take places: the number is found by looking at each, not by adding up.
+    unsigned long long filesLimitNeeded()
+    {
+        int free = 0;
+        int number = 0;
+        for (; free < FilesNeeded; ++number)
+            if (::fcntl(number, F_GETFD) == -1 && errno == EBADF)
+                ++free;
+        return static_cast<unsigned long long>(number);
+    }
+
     QtMessageHandler previousHandler = nullptr;
+    // Qt's threads (the X event reader, D-Bus) may warn while the window's thread holds or hands on.
+    std::mutex heldLock;
     QList<HeldMessage>* held = nullptr;
     QString programName;
     bool styleNamed = false;
@@ -106,8 +122,34 @@ namespace {
 
     // While the platform starts, its warnings are held: if it fails, they would only repeat the
     // one line that tells why; if it starts, they are passed on as they came.
+    // A message as it came, to the handler in place now.
+    void pass(QtMsgType type, const QString& text)
+    {
+        switch (type) {
+        case QtDebugMsg:
+            qDebug("%s", qPrintable(text));
+            break;
+        case QtInfoMsg:
+            qInfo("%s", qPrintable(text));
+            break;
+        case QtWarningMsg:
+            qWarning("%s", qPrintable(text));
+            break;
+        default:
+            qCritical("%s", qPrintable(text));
+            break;
+        }
+    }
+
     void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
+        std::unique_lock lock(heldLock);
+        // Handed on already, and this handler was still in reach of a thread of Qt's.
+        if (!held) {
+            lock.unlock();
+            pass(type, text);
+            return;
+        }
         if (type != QtFatalMsg) {
             held->push_back({ type, text });
             return;
@@ -184,17 +226,19 @@ int& Application::watchStart(int& argc, char** argv, const char* name)
     if (programName.isEmpty())
         programName = QString::fromUtf8(name);
     styleNamed = namesStyle(argc, argv);
-    if (const int missing = filesShort()) {
+    if (tooFewFiles()) {
         rlimit files {};
         ::getrlimit(RLIMIT_NOFILE, &files);
         std::fprintf(stderr,
             "%s: cannot start: too few files may be open at once (ulimit -n is %llu; it needs %llu)\n",
-            qPrintable(programName), static_cast<unsigned long long>(files.rlim_cur),
-            static_cast<unsigned long long>(files.rlim_cur) + static_cast<unsigned long long>(missing));
+            qPrintable(programName), static_cast<unsigned long long>(files.rlim_cur), filesLimitNeeded());
         std::_Exit(1);
     }
     platformChosen = choosePlatform(argc, argv);
-    held = new QList<HeldMessage>;
+    {
+        const std::lock_guard lock(heldLock);
+        held = new QList<HeldMessage>;
+    }
     previousHandler = qInstallMessageHandler(holdMessage);
     return argc;
 }
@@ -202,23 +246,13 @@ int& Application::watchStart(int& argc, char** argv, const char* name)
 void Application::endWatch()
 {
     qInstallMessageHandler(previousHandler);
-    const std::unique_ptr<QList<HeldMessage>> messages(std::exchange(held, nullptr));
-    for (const HeldMessage& m : *messages) {
-        switch (m.type) {
-        case QtDebugMsg:
-            qDebug("%s", qPrintable(m.text));
-            break;
-        case QtInfoMsg:
-            qInfo("%s", qPrintable(m.text));
-            break;
-        case QtWarningMsg:
-            qWarning("%s", qPrintable(m.text));
-            break;
-        default:
-            qCritical("%s", qPrintable(m.text));
-            break;
-        }
+    std::unique_ptr<QList<HeldMessage>> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages.reset(std::exchange(held, nullptr));
     }
+    for (const HeldMessage& m : *messages)
+        pass(m.type, m.text);
 }
 
 void Application::processMessages()

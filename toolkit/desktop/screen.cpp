@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace toolkit {
@@ -35,6 +37,14 @@ void moveOnScreen(QWidget* window, int x, int y)
     const QRect area = availableAreaAt(designed);
     const QRect frame(designed, window->frameGeometry().size());
     window->move(area.isValid() ? keepInside(frame, area) : designed);
+}
+
+void raiseWindow(QWidget* window)
+{
+    // Qt's own platforms with no stacking of windows to change.
+    static const QStringList unstacked { QStringLiteral("offscreen"), QStringLiteral("minimal") };
+    if (!unstacked.contains(QGuiApplication::platformName()))
+        window->raise();
 }
 
 } // namespace toolkit

@@ -17,6 +17,10 @@ QPoint keepInside(const QRect& frame, const QRect& area);
 // screen at that place, so that it stays whole at any scale and on small screens.
 void moveOnScreen(QWidget* window, int x, int y);
 
+// Raises a top-level window above the others where the platform can. The headless platforms
+// cannot, and would say so on every call.
+void raiseWindow(QWidget* window);
+
 } // namespace toolkit
 
 #endif

@@ -1,5 +1,7 @@
 #include "toolkit/desktop/singleinstance.h"
 
+#include "toolkit/desktop/screen.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -58,6 +60,10 @@ namespace {
     // Qt's Wayland platform (6.4's xdg-shell) reads XDG_ACTIVATION_TOKEN when a window asks to be
     // activated and then removes it; raiseWindows() reads DESKTOP_STARTUP_ID on X11. None is left
     // for later raises or for the programs the game starts.
+    // The environment changes on the window's thread, by Qt's functions, which lock against each
+    // other. The game's other threads (Qt's X or Wayland event reader and its D-Bus thread, the
+    // hint's worker) read the environment only through those functions, or only as they start,
+    // before any bus call can arrive: none can meet libc's array as it changes.
     class HandedToPlatform {
     public:
         explicit HandedToPlatform(const QVariantMap& platformData)
@@ -269,7 +275,7 @@ void raiseWindows()
         }
         if (w->isMinimized())
             w->showNormal();
-        w->raise();
+        raiseWindow(w);
         w->activateWindow();
     }
     if (handOn)
