@@ -1,5 +1,6 @@
-// The launcher's icons as makeicons writes them: the design's pixel art below 32 px, smooth
-// rings with a dark outer and a light inner edge from 32 px up.
+// The launcher's icons as makeicons writes them: the design's pixel art at 16 px, rings with a
+// dark outer and a light inner edge that fill the square from 22 px up, in whole pixels at 22 and
+// 24 px and smooth from 32 px up.
 #include "support/testmain.h"
 #include "ui/design.h"
 
@@ -8,8 +9,9 @@
 class tst_icons : public QObject {
     Q_OBJECT
 private slots:
-    void smallSizesAreThePictureCentred_data();
-    void smallSizesAreThePictureCentred();
+    void smallestIsThePictureWithALightEdge();
+    void smallSizesAreCrispRings_data();
+    void smallSizesAreCrispRings();
     void largeSizesAreSmoothRings_data();
     void largeSizesAreSmoothRings();
 };
@@ -31,39 +33,93 @@ bool near(QRgb got, QRgb want)
 
 } // namespace
 
-void tst_icons::smallSizesAreThePictureCentred_data()
+void tst_icons::smallestIsThePictureWithALightEdge()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    // The picture's opaque part is 14 x 13 pixels, from (1, 1) of its 16 x 16.
-    QTest::newRow("16") << 16 << 0 << 0;
-    QTest::newRow("22") << 22 << 3 << 3;
-    QTest::newRow("24") << 24 << 4 << 4;
-}
-
-void tst_icons::smallSizesAreThePictureCentred()
-{
-    QFETCH(int, size);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    const QImage ring = design::RingPicture().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage made = icon(size);
-    QCOMPARE(made.size(), QSize(size, size));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const QPoint at(x - left, y - top);
-            const QRgb want = ring.rect().contains(at) ? ring.pixel(at) : 0;
+    // The ring picture, with white (W) where its hole touches the blue.
+    const char* const want[] = {
+        "................",
+        ".....AAAAAA.....",
+        "....ARRRRRRA....",
+        "...AkBBBBBBkA...",
+        "..AkBWWWWWWBkA..",
+        ".ARBW......WBRA.",
+        ".ARBW......WBRA.",
+        ".ARBW......WBRA.",
+        ".ARBW......WBRA.",
+        ".ARBW......WBRA.",
+        "..AkBWWWWWWBkA..",
+        "...AkBBBBBBkA...",
+        "....ARRRRRRA....",
+        ".....AAAAAA.....",
+        "................",
+        "................",
+    };
+    const QImage made = icon(16);
+    QCOMPARE(made.size(), QSize(16, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
             const QRgb got = made.pixel(x, y);
-            if (qAlpha(want) == 0 && qAlpha(got) == 0)
-                continue;
-            if (got != want)
+            QRgb expected = 0;
+            switch (want[y][x]) {
+            case 'A':
+                expected = qRgb(0x00, 0xff, 0xff);
+                break;
+            case 'R':
+                expected = qRgb(0xff, 0x00, 0x00);
+                break;
+            case 'B':
+                expected = qRgb(0x00, 0x00, 0xff);
+                break;
+            case 'k':
+                expected = qRgb(0x00, 0x00, 0x00);
+                break;
+            case 'W':
+                expected = qRgb(0xff, 0xff, 0xff);
+                break;
+            default:
+                break;
+            }
+            if (qAlpha(expected) == 0 ? qAlpha(got) != 0 : got != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
                                      .arg(x)
                                      .arg(y)
                                      .arg(got, 8, 16, QLatin1Char('0'))
-                                     .arg(want, 8, 16, QLatin1Char('0'))));
+                                     .arg(expected, 8, 16, QLatin1Char('0'))));
         }
+}
+
+void tst_icons::smallSizesAreCrispRings_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("22") << 22;
+    QTest::newRow("24") << 24;
+}
+
+void tst_icons::smallSizesAreCrispRings()
+{
+    QFETCH(int, size);
+    const QImage made = icon(size);
+    QCOMPARE(made.size(), QSize(size, size));
+    // Along the row below the centre, from the square's side in: the black edge a pixel, the aqua,
+    // red and blue two each, the white edge a pixel, then the hole.
+    const QList<QRgb> bands { qRgb(0, 0, 0), qRgb(0x00, 0xff, 0xff), qRgb(0x00, 0xff, 0xff),
+        qRgb(0xff, 0x00, 0x00), qRgb(0xff, 0x00, 0x00), qRgb(0x00, 0x00, 0xff), qRgb(0x00, 0x00, 0xff),
+        qRgb(0xff, 0xff, 0xff) };
+    const int row = size / 2;
+    for (int i = 0; i < bands.size(); ++i) {
+        const QRgb got = made.pixel(size - 1 - i, row);
+        const QRgb want = bands[i];
+        QVERIFY2(qAbs(qRed(got) - qRed(want)) < 32 && qAbs(qGreen(got) - qGreen(want)) < 32
+                && qAbs(qBlue(got) - qBlue(want)) < 32 && qAlpha(got) > 224,
+            qPrintable(QStringLiteral("pixel %1 of the row is %2").arg(size - 1 - i).arg(got, 8, 16)));
+    }
+    // The hole: clear but for a touch of the white edge's curve.
+    QVERIFY(qAlpha(made.pixel(size - 1 - bands.size(), row)) < 64);
+    QCOMPARE(qAlpha(made.pixel(row, row)), 0);
+    QCOMPARE(qAlpha(made.pixel(0, 0)), 0);
+    // The same on the column, and from the other side: round, and centred.
+    QCOMPARE(made.pixel(row, size - 3), made.pixel(size - 3, row));
+    QCOMPARE(made.pixel(2, row), made.pixel(size - 3, row));
 }
 
 void tst_icons::largeSizesAreSmoothRings_data()
