@@ -31,6 +31,8 @@ void ShuffleLayout(std::string& layout)
 
 void TForm1::BitBtn51Click(QObject*)
 {
+    m_hintShown = false;
+    m_winCounted = false;
     ClearForDeal();
     RandBoardTiles();
     for (Position i = 1; i <= Squares; ++i)
@@ -54,8 +56,7 @@ void TForm1::ClearForDeal()
     BitBtnX->setText(QStringLiteral("O"));
     BitBtn50->setEnabled(false);
     UndoState = QStringLiteral("off");
-    m_hintShown = false;
-    m_winCounted = false;
+    m_playWon = false;
     m_winToCount = false;
     ShowResults();
 }
@@ -63,7 +64,7 @@ void TForm1::ClearForDeal()
 void TForm1::RestartDeal()
 {
     // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
-    // Game shuffles on from them as it would have.
+    // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was.
     ClearForDeal();
     SetBoard();
     ApplyLevel();
