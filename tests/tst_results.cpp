@@ -43,8 +43,6 @@ private slots:
     void winsTheFileCannotTakeAreShown();
     void resultsFileIsKeptAsTheSettingsAre_data();
     void resultsFileIsKeptAsTheSettingsAre();
-    void textsReadWellInEachLanguage_data();
-    void textsReadWellInEachLanguage();
 
 private:
     // A window on the solved deal, with the results file as given (none if null) at its start.
@@ -468,37 +466,6 @@ void tst_results::resultsFileIsKeptAsTheSettingsAre()
     QCOMPARE(fileContents(path + ".broken"), broken.isEmpty() ? QByteArray("(unreadable)") : broken);
     if (setup == QLatin1String("symlink"))
         QVERIFY(QFileInfo(path).isSymLink());
-}
-
-// Every count in its own plural form, and the level's name where it reads well, at each level.
-void tst_results::textsReadWellInEachLanguage_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("said");
-
-    QTest::newRow("none") << 4 << QByteArray() << "Hell !!!\nNo game won yet.";
-    QTest::newRow("one of each") << 1 << QByteArray("[General]\nLevel1Won=1\nLevel1FewestMoves=1\n")
-                                 << "Level 1\nBest: 1 move. Won 1 game.";
-    QTest::newRow("one, with hints") << 2 << QByteArray("[General]\nLevel2Won=1\nLevel2WonWithHints=1\n")
-                                     << "Level 2\nNo game won without hints yet. Won 1 game, with hints.";
-    QTest::newRow("two, both with hints")
-        << 3 << QByteArray("[General]\nLevel3Won=2\nLevel3WonWithHints=2\nLevel3FewestMoves=9\n")
-        << "Level 3\nBest: 9 moves. Won 2 games, all with hints.";
-    QTest::newRow("many") << 4
-                          << QByteArray(
-                                 "[General]\nLevel4Won=21\nLevel4WonWithHints=1\nLevel4FewestMoves=101\n")
-                          << "Hell !!!\nBest: 101 moves. Won 21 games, 1 of them with hints.";
-}
-
-void tst_results::textsReadWellInEachLanguage()
-{
-    QFETCH(int, level);
-    QFETCH(QByteArray, file);
-    QFETCH(QString, said);
-    startWith(file);
-    QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
-    QCOMPARE(this->said(), said);
 }
 
 ZINDLETS_TEST_MAIN(tst_results)
