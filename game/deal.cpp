@@ -31,8 +31,6 @@ void ShuffleLayout(std::string& layout)
 
 void TForm1::BitBtn51Click(QObject*)
 {
-    m_hintShown = false;
-    m_winCounted = false;
     ClearForDeal();
     RandBoardTiles();
     for (Position i = 1; i <= Squares; ++i)
@@ -56,6 +54,8 @@ void TForm1::ClearForDeal()
     BitBtnX->setText(QStringLiteral("O"));
     BitBtn50->setEnabled(false);
     UndoState = QStringLiteral("off");
+    m_hintShown = false;
+    m_winCounted = false;
     m_playWon = false;
     m_winToCount = false;
     ShowResults();
@@ -64,8 +64,13 @@ void TForm1::ClearForDeal()
 void TForm1::RestartDeal()
 {
     // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
-    // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was.
+    // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was:
+    // it counts once, however often it is played again.
+    const bool hinted = m_hintShown;
+    const bool won = m_winCounted;
     ClearForDeal();
+    m_hintShown = hinted;
+    m_winCounted = won;
     SetBoard();
     ApplyLevel();
     BoardChanged();

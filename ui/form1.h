@@ -124,8 +124,8 @@ public:
     // After a move, an undo or a deal, once its handler is done: the tiles say anew what they are,
     // and a hint asked of the board before is left behind.
     void BoardChanged();
-    // What New Game and F5 clear before they deal: the counter, the locks, the X's caption, Undo,
-    // and that this play was won.
+    // What New Game clears before it deals: the counter, the locks, the X's caption, Undo, and
+    // the deal's part in the results.
     void ClearForDeal();
     // The level's best results, on the move counter's hover hint and for screen readers.
     void ShowResults();
