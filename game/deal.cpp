@@ -56,6 +56,7 @@ void TForm1::ClearForDeal()
     UndoState = QStringLiteral("off");
     m_hintShown = false;
     m_winCounted = false;
+    m_playWon = false;
     m_winToCount = false;
     ShowResults();
 }
@@ -63,8 +64,13 @@ void TForm1::ClearForDeal()
 void TForm1::RestartDeal()
 {
     // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
-    // Game shuffles on from them as it would have.
+    // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was:
+    // it counts once, however often it is played again.
+    const bool hinted = m_hintShown;
+    const bool won = m_winCounted;
     ClearForDeal();
+    m_hintShown = hinted;
+    m_winCounted = won;
     SetBoard();
     ApplyLevel();
     BoardChanged();

@@ -50,9 +50,9 @@ void TForm1::CheckWin()
     if (!level)
         return;
     Timer1->setEnabled(true);
-    // A win counts once a deal, at its first congratulation.
-    if (!m_winCounted) {
-        m_winCounted = true;
+    // A play counts at its first congratulation.
+    if (!m_playWon) {
+        m_playWon = true;
         m_winToCount = true;
     }
     // The box holds the move's end back; a screen reader reads the board it congratulates on.
@@ -66,22 +66,23 @@ void TForm1::ShowResults()
     const Level* level = LevelAt(RadioGroup1->itemIndex());
     if (!level)
         return;
-    const QString name = tr(level->caption).trimmed();
     const Results::Record record = m_results->at(RadioGroup1->itemIndex());
-    QString text;
+    QString said;
     if (record.won == 0) {
-        text = tr("No game won at %1 yet.").arg(name);
+        said = tr("No game won yet.");
     } else {
-        text = record.fewest ? tr("Best at %1: %2 moves.").arg(name).arg(*record.fewest)
-                             : tr("No game won at %1 without hints yet.").arg(name);
-        text += QLatin1Char(' ');
-        if (record.won == 1)
-            text += record.hinted ? tr("Won 1 game, with hints.") : tr("Won 1 game.");
+        said = record.fewest ? tr("Best: %n moves.", nullptr, *record.fewest)
+                             : tr("No game won without hints yet.");
+        said += QLatin1Char(' ');
+        if (record.hinted == 0)
+            said += tr("Won %n games.", nullptr, record.won);
+        else if (record.hinted == record.won)
+            said += tr("Won %n games, all with hints.", nullptr, record.won);
         else
-            text += record.hinted
-                ? tr("Won %1 games, %2 of them with hints.").arg(record.won).arg(record.hinted)
-                : tr("Won %1 games.").arg(record.won);
+            said += tr("Won %n games, %1 of them with hints.", nullptr, record.won).arg(record.hinted);
     }
+    // The level's name heads the text: in a sentence, some names read badly ("at Hell !!!").
+    const QString text = tr(level->caption).trimmed() + QLatin1Char('\n') + said;
     // Qt announces every assignment, so only a change is assigned.
     if (Label1->toolTip() != text) {
         Label1->setToolTip(text);

@@ -5,7 +5,9 @@
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
+#include "support/files.h"
 #include "support/testmain.h"
+#include "toolkit/desktop/settings.h"
 #include "toolkit/rtf/reader.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
@@ -13,7 +15,9 @@
 #include "ui/form1.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -50,6 +54,8 @@ private slots:
     void everyHelpDocumentReads_data();
     void everyHelpDocumentReads();
     void qtsOwnTextsToo();
+    void resultsSpeakTheLanguage_data();
+    void resultsSpeakTheLanguage();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -234,6 +240,59 @@ void tst_language::qtsOwnTextsToo()
 {
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
         expected("&Copy", "&Kopieren", "Cop&ier"));
+}
+
+// The results on the move counter's hover hint: every count in its plural form, under the
+// level's name.
+void tst_language::resultsSpeakTheLanguage_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("none") << 4 << QByteArray()
+                          << expected("Hell !!!\nNo game won yet.", "Hölle !!!\nNoch kein Spiel gewonnen.",
+                                 "Enfer !!!\nAucune partie gagnée pour l’instant.");
+    QTest::newRow("one of each") << 1 << QByteArray("[General]\nLevel1Won=1\nLevel1FewestMoves=1\n")
+                                 << expected("Level 1\nBest: 1 move. Won 1 game.",
+                                        "Stufe 1\nBestleistung: 1 Zug. 1 Spiel gewonnen.",
+                                        "Niveau 1\nRecord : 1 coup. 1 partie gagnée.");
+    QTest::newRow("one, with hints")
+        << 2 << QByteArray("[General]\nLevel2Won=1\nLevel2WonWithHints=1\n")
+        << expected("Level 2\nNo game won without hints yet. Won 1 game, with hints.",
+               "Stufe 2\nNoch kein Spiel ohne Tipps gewonnen. 1 Spiel gewonnen, mit Tipps.",
+               "Niveau 2\nAucune partie gagnée sans indice pour l’instant. 1 partie gagnée, avec indices.");
+    QTest::newRow("two, both with hints")
+        << 3 << QByteArray("[General]\nLevel3Won=2\nLevel3WonWithHints=2\nLevel3FewestMoves=9\n")
+        << expected("Level 3\nBest: 9 moves. Won 2 games, all with hints.",
+               "Stufe 3\nBestleistung: 9 Züge. 2 Spiele gewonnen, alle mit Tipps.",
+               "Niveau 3\nRecord : 9 coups. 2 parties gagnées, toutes avec indices.");
+    QTest::newRow("many") << 4
+                          << QByteArray(
+                                 "[General]\nLevel4Won=21\nLevel4WonWithHints=1\nLevel4FewestMoves=101\n")
+                          << expected("Hell !!!\nBest: 101 moves. Won 21 games, 1 of them with hints.",
+                                 "Hölle !!!\nBestleistung: 101 Züge. 21 Spiele gewonnen, 1 davon mit Tipps.",
+                                 "Enfer !!!\nRecord : 101 coups. 21 parties gagnées, dont 1 avec indices.");
+}
+
+void tst_language::resultsSpeakTheLanguage()
+{
+    QFETCH(int, level);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    // In the test program's own home (support/testmain.h).
+    const QString path = toolkit::Settings::userDataPath(QStringLiteral("results.conf"));
+    QVERIFY(path.startsWith(QDir::homePath() + QLatin1Char('/')));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    if (!file.isNull())
+        QVERIFY(writeWholeFile(path, file));
+    form.reset();
+    form = shownWindow();
+    QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
+    QCOMPARE(form->Label1->toolTip(), said);
+    QCOMPARE(form->Label1->accessibleDescription(), said);
+    QFile::remove(path);
 }
 
 ZINDLETS_TEST_MAIN(tst_language)

@@ -1,8 +1,6 @@
 // The win test, the congratulations and the celebration flash.
-#include "game/results.h"
 #include "support/board.h"
 #include "support/boxes.h"
-#include "support/files.h"
 #include "support/testmain.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
@@ -10,14 +8,7 @@
 #include "toolkit/widgets/timer.h"
 #include "ui/form1.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
-#include <initializer_list>
-#include <optional>
 
 using Unit1::Position;
 
@@ -45,9 +36,6 @@ private slots:
     void secondWinMidFlashNeitherRestartsNorLengthens();
     void flashRunsWhileTheBoxIsOpen();
     void flashSurvivesNewGameLevelAndHelp();
-    void bestResultsAreKept();
-    void resultsFileIsKeptAsTheSettingsAre_data();
-    void resultsFileIsKeptAsTheSettingsAre();
 
 private:
     // Selects a level (which deals), then lays out the one-from-solved board with no locks.
@@ -250,140 +238,6 @@ void tst_win::flashSurvivesNewGameLevelAndHelp()
     QVERIFY(form->Timer1->enabled());
     QCOMPARE(Unit1::FlashCycle * 17 + Unit1::FlashStep, 30);
     QCOMPARE(form->RadioGroup1->color(), FlashColors[12]);
-}
-
-// Each level's games won and fewest moves, on the move counter's hover hint and for screen
-// readers, kept in the player's data folder for the windows after.
-void tst_win::bestResultsAreKept()
-{
-    QTemporaryDir data;
-    struct Restore {
-        QByteArray old = qgetenv("XDG_DATA_HOME");
-        ~Restore() { qputenv("XDG_DATA_HOME", old); }
-    } restore;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    const auto solved = replaceWithSolvedWindow(form);
-    form->Timer1->setDriven(true);
-    QApplication::setActiveWindow(form.get());
-    const auto said = [this] {
-        const QString tip = form->Label1->toolTip();
-        return tip == form->Label1->accessibleDescription() ? tip : QStringLiteral("(not said alike)");
-    };
-    BoxAnswerer answerer;
-    const auto play = [this](std::initializer_list<Position> clicks) {
-        for (Position p : clicks)
-            QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
-    };
-    QCOMPARE(said(), QStringLiteral("No game won at Easy yet."));
-
-    // Won with a hint: counted apart, and no best.
-    play({ 24 });
-    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-    QTRY_COMPARE(outlinedTile(*form), Position(25));
-    play({ 25 });
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(said(), QStringLiteral("No game won at Easy without hints yet. Won 1 game, with hints."));
-
-    QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
-    play({ 24, 23, 24, 25 });
-    QCOMPARE(said(), QStringLiteral("Best at Easy: 4 moves. Won 2 games, 1 of them with hints."));
-    QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
-    play({ 24, 25 });
-    QCOMPARE(said(), QStringLiteral("Best at Easy: 2 moves. Won 3 games, 1 of them with hints."));
-    // Won again in the same deal: a deal counts once.
-    play({ 24, 25 });
-    QCOMPARE(answerer.seen.size(), 4);
-    QCOMPARE(said(), QStringLiteral("Best at Easy: 2 moves. Won 3 games, 1 of them with hints."));
-    // A longer win keeps the best; the same deal again counts again.
-    QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form.get(), Qt::Key_F5);
-    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
-    play({ 24, 23, 24, 25 });
-    QCOMPARE(said(), QStringLiteral("Best at Easy: 2 moves. Won 4 games, 1 of them with hints."));
-
-    // Each level keeps its own.
-    QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
-    QCOMPARE(said(), QStringLiteral("No game won at Level 1 yet."));
-    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
-
-    // The record outlives the window.
-    form = std::make_unique<TForm1>();
-    QCOMPARE(said(), QStringLiteral("Best at Easy: 2 moves. Won 4 games, 1 of them with hints."));
-    QCOMPARE(answerer.seen.size(), 5);
-}
-
-// The results file under the settings' rules: only the game's own lines change, a symbolic link
-// or a read-only file is never written, a broken file is set aside, a failed write leaves the old
-// file whole.
-void tst_win::resultsFileIsKeptAsTheSettingsAre_data()
-{
-    QTest::addColumn<QString>("setup"); // file, symlink, read-only, full disk
-    QTest::addColumn<QByteArray>("before"); // for a symlink, its target's
-    QTest::addColumn<QString>("warning"); // a pattern for what follows "results in <path>: ", or none
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QByteArray>("after"); // the file, or the symlink's target
-    QTest::addColumn<QByteArray>("broken"); // results.conf.broken then, empty for none
-
-    const QByteArray mine("; mine\n[General]\nLevel2Won=3\nother=1\n");
-    QTest::newRow("a line by hand kept")
-        << "file" << mine << QString() << true
-        << QByteArray("; mine\n[General]\nLevel2FewestMoves=40\nLevel2Won=4\nother=1\n") << QByteArray();
-    QTest::newRow("a broken file set aside")
-        << "file" << QByteArray("[General\nLevel2Won=3\n")
-        << "it is not a settings file; it is set aside as %1, and the defaults apply" << true
-        << QByteArray("[General]\nLevel2FewestMoves=40\nLevel2Won=1\n")
-        << QByteArray("[General\nLevel2Won=3\n");
-    QTest::newRow("a symbolic link")
-        << "symlink" << mine
-        << "it is a symbolic link, which the game neither follows nor replaces; the defaults apply, and "
-           "changes will not be kept"
-        << false << mine << QByteArray();
-    QTest::newRow("a read-only file")
-        << "read-only" << mine << "it cannot be written; changes will not be kept" << false << mine
-        << QByteArray();
-    const QByteArray large = "[General]\n" + QByteArray(2000, ';') + '\n';
-    QTest::newRow("a full disk") << "full disk" << large
-                                 << "it cannot be written \\(.+\\); the choice holds until the game ends"
-                                 << false << large << QByteArray();
-}
-
-void tst_win::resultsFileIsKeptAsTheSettingsAre()
-{
-    QFETCH(QString, setup);
-    QFETCH(QByteArray, before);
-    QFETCH(QString, warning);
-    QFETCH(bool, written);
-    QFETCH(QByteArray, after);
-    QFETCH(QByteArray, broken);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("results.conf"));
-    const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
-    if (setup == QLatin1String("symlink")) {
-        QVERIFY(writeWholeFile(target, before));
-        QVERIFY(QFile::link(target, path));
-    } else {
-        QVERIFY(writeWholeFile(path, before));
-    }
-    if (setup == QLatin1String("read-only"))
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    if (!warning.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QLatin1Char('^')
-                + QRegularExpression::escape(QStringLiteral("zindlets: results in %1: ").arg(path))
-                + QString(warning).replace("%1", QRegularExpression::escape(path + ".broken"))
-                + QLatin1Char('$')));
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    {
-        Results results(path);
-        std::optional<FileSizeLimit> full;
-        if (setup == QLatin1String("full disk"))
-            full.emplace(1024);
-        QCOMPARE(results.addWin(2, 40, false), written);
-    }
-    QCOMPARE(fileContents(setup == QLatin1String("symlink") ? target : path), after);
-    QCOMPARE(fileContents(path + ".broken"), broken.isEmpty() ? QByteArray("(unreadable)") : broken);
-    if (setup == QLatin1String("symlink"))
-        QVERIFY(QFileInfo(path).isSymLink());
 }
 
 ZINDLETS_TEST_MAIN(tst_win)

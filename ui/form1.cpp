@@ -61,7 +61,11 @@ void TForm1::BoardChanged()
     // Counted with the move's count as it stands once its handler is done, an undo's too.
     if (m_winToCount) {
         m_winToCount = false;
-        m_results->addWin(RadioGroup1->itemIndex(), MoveCount, m_hintShown);
+        if (!m_winCounted)
+            m_results->addWin(RadioGroup1->itemIndex(), MoveCount, m_hintShown);
+        else if (!m_hintShown)
+            m_results->addReplay(RadioGroup1->itemIndex(), MoveCount);
+        m_winCounted = true;
         ShowResults();
     }
 }

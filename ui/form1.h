@@ -124,7 +124,8 @@ public:
     // After a move, an undo or a deal, once its handler is done: the tiles say anew what they are,
     // and a hint asked of the board before is left behind.
     void BoardChanged();
-    // What New Game clears before it deals: the counter, the locks, the X's caption, Undo.
+    // What New Game clears before it deals: the counter, the locks, the X's caption, Undo, and
+    // the deal's part in the results.
     void ClearForDeal();
     // The level's best results, on the move counter's hover hint and for screen readers.
     void ShowResults();
@@ -193,8 +194,11 @@ private:
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
     // The best results kept between games; this deal's part in them.
     std::unique_ptr<Results> m_results;
-    bool m_hintShown = false; // a hint outlined a tile since the deal
-    bool m_winCounted = false; // the deal's first congratulation has come
+    // A deal counts once as won, and as won with a hint if one was shown in any of its plays; a
+    // play of it again (F5) may still better its fewest moves.
+    bool m_hintShown = false; // a hint outlined a tile since New Game dealt
+    bool m_winCounted = false; // the deal is won, in this play or one before
+    bool m_playWon = false; // this play's first congratulation has come
     bool m_winToCount = false; // and is counted once its move is done
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};

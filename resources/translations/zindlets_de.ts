@@ -379,39 +379,40 @@
         <translation>%1 umrandet den Stein, der als Nächstes zu ziehen ist, und gibt ihm den Fokus.</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="73"/>
-        <source>No game won at %1 yet.</source>
-        <translation>Noch kein Spiel auf %1 gewonnen.</translation>
+        <source>No game won yet.</source>
+        <translation>Noch kein Spiel gewonnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves.</source>
+        <translation>
+            <numerusform>Bestleistung: %n Zug.</numerusform>
+            <numerusform>Bestleistung: %n Züge.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="75"/>
-        <source>Best at %1: %2 moves.</source>
-        <translation>Bestes auf %1: %2 Züge.</translation>
+        <source>No game won without hints yet.</source>
+        <translation>Noch kein Spiel ohne Tipps gewonnen.</translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="76"/>
-        <source>No game won at %1 without hints yet.</source>
-        <translation>Noch kein Spiel auf %1 ohne Tipps gewonnen.</translation>
+    <message numerus="yes">
+        <source>Won %n games.</source>
+        <translation>
+            <numerusform>%n Spiel gewonnen.</numerusform>
+            <numerusform>%n Spiele gewonnen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="79"/>
-        <source>Won 1 game, with hints.</source>
-        <translation>1 Spiel gewonnen, mit Tipps.</translation>
+    <message numerus="yes">
+        <source>Won %n games, all with hints.</source>
+        <translation>
+            <numerusform>%n Spiel gewonnen, mit Tipps.</numerusform>
+            <numerusform>%n Spiele gewonnen, alle mit Tipps.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="79"/>
-        <source>Won 1 game.</source>
-        <translation>1 Spiel gewonnen.</translation>
-    </message>
-    <message>
-        <location filename="../../game/win.cpp" line="82"/>
-        <source>Won %1 games, %2 of them with hints.</source>
-        <translation>%1 Spiele gewonnen, %2 davon mit Tipps.</translation>
-    </message>
-    <message>
-        <location filename="../../game/win.cpp" line="83"/>
-        <source>Won %1 games.</source>
-        <translation>%1 Spiele gewonnen.</translation>
+    <message numerus="yes">
+        <source>Won %n games, %1 of them with hints.</source>
+        <translation>
+            <numerusform>%n Spiel gewonnen, %1 davon mit Tipps.</numerusform>
+            <numerusform>%n Spiele gewonnen, %1 davon mit Tipps.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

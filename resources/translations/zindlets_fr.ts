@@ -379,39 +379,40 @@
         <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="73"/>
-        <source>No game won at %1 yet.</source>
-        <translation>Aucune partie gagnée au niveau %1 pour l’instant.</translation>
+        <source>No game won yet.</source>
+        <translation>Aucune partie gagnée pour l’instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n moves.</source>
+        <translation>
+            <numerusform>Record : %n coup.</numerusform>
+            <numerusform>Record : %n coups.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="75"/>
-        <source>Best at %1: %2 moves.</source>
-        <translation>Meilleur au niveau %1 : %2 coups.</translation>
+        <source>No game won without hints yet.</source>
+        <translation>Aucune partie gagnée sans indice pour l’instant.</translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="76"/>
-        <source>No game won at %1 without hints yet.</source>
-        <translation>Aucune partie gagnée au niveau %1 sans indice pour l’instant.</translation>
+    <message numerus="yes">
+        <source>Won %n games.</source>
+        <translation>
+            <numerusform>%n partie gagnée.</numerusform>
+            <numerusform>%n parties gagnées.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="79"/>
-        <source>Won 1 game, with hints.</source>
-        <translation>1 partie gagnée, avec indices.</translation>
+    <message numerus="yes">
+        <source>Won %n games, all with hints.</source>
+        <translation>
+            <numerusform>%n partie gagnée, avec indices.</numerusform>
+            <numerusform>%n parties gagnées, toutes avec indices.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../../game/win.cpp" line="79"/>
-        <source>Won 1 game.</source>
-        <translation>1 partie gagnée.</translation>
-    </message>
-    <message>
-        <location filename="../../game/win.cpp" line="82"/>
-        <source>Won %1 games, %2 of them with hints.</source>
-        <translation>%1 parties gagnées, dont %2 avec indices.</translation>
-    </message>
-    <message>
-        <location filename="../../game/win.cpp" line="83"/>
-        <source>Won %1 games.</source>
-        <translation>%1 parties gagnées.</translation>
+    <message numerus="yes">
+        <source>Won %n games, %1 of them with hints.</source>
+        <translation>
+            <numerusform>%n partie gagnée, dont %1 avec indices.</numerusform>
+            <numerusform>%n parties gagnées, dont %1 avec indices.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -31,10 +31,19 @@ QString installTranslations(const QString& name, const QString& folder, const QS
     // The translators live as long as the application object that owns them.
     QCoreApplication* app = QCoreApplication::instance();
     chosen = written;
+    // The texts' own language is one the program has; its file, if any, holds only the plural
+    // forms of its counts.
+    const auto keepAsWritten = [&] {
+        auto own = std::make_unique<QTranslator>();
+        if (own->load(QStringLiteral("%1/%2_%3.qm").arg(folder, name, written))) {
+            own->setParent(app);
+            QCoreApplication::installTranslator(own.release());
+        }
+        return chosen;
+    };
     for (const QString& language : userLanguages()) {
-        // The texts' own language is one the program has, though no file holds it.
         if (language == written)
-            return chosen;
+            return keepAsWritten();
         auto own = std::make_unique<QTranslator>();
         if (!own->load(QStringLiteral("%1/%2_%3.qm").arg(folder, name, language)))
             continue;
@@ -51,7 +60,7 @@ QString installTranslations(const QString& name, const QString& folder, const QS
         chosen = language;
         return chosen;
     }
-    return chosen;
+    return keepAsWritten();
 }
 
 QString localisedFile(const QString& base, const QString& suffix)

@@ -13,7 +13,8 @@ QStringList userLanguages();
 // Chooses the program's language once: the first of the user's languages that is either the
 // one its texts are written in or one with <name>_<language>.qm in folder. For the latter it
 // installs that file and Qt's translations of its own texts (stock buttons, the text viewer's
-// menu). Returns the language chosen; with none of the user's, texts stay as written.
+// menu). Returns the language chosen; with none of the user's, texts stay as written. For the
+// written language, <name>_<written>.qm is installed where there is one, for its plural forms.
 QString installTranslations(
     const QString& name, const QString& folder, const QString& written = QStringLiteral("en"));
 

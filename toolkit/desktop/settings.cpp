@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <pwd.h>
@@ -23,6 +24,9 @@ namespace {
 
     // Far more than any settings file of the game's; a larger file is not one.
     constexpr qint64 MostBytes = 64 * 1024;
+    // Another game holds the lock for one read and one write: far less than this. A lock left by
+    // a game that died is taken over at once, or after QLockFile's stale time on another host.
+    constexpr int LockWaitMs = 5000;
 
     const QByteArray General = QByteArrayLiteral("General");
     // Editors may begin a UTF-8 file with its byte-order mark; it is kept, and read past.
@@ -287,22 +291,40 @@ bool Settings::setBoolValue(const QString& key, bool value)
     return setValues({ { key, value ? QByteArrayLiteral("true") : QByteArrayLiteral("false") } });
 }
 
-bool Settings::setValues(const QList<std::pair<QString, QByteArray>>& values)
+bool Settings::setValues(const Values& values)
+{
+    return update([&values](Settings&) { return values; });
+}
 
+bool Settings::update(const std::function<Values(Settings& fresh)>& change)
 {
     if (!m_writable)
         return false;
     const QFileInfo info(m_path);
     const QFileInfo folder(info.absolutePath());
-    // Checked again at the write: the file may have changed since it was read.
-    if (info.isSymLink() || (info.exists() && (!info.isFile() || !ownWritable(info)))
-        || (folder.exists() && !ownWritable(folder))) {
+    if (folder.exists() && !ownWritable(folder)) {
         m_writable = false;
         warn(QStringLiteral("it cannot be written"), QStringLiteral("changes will not be kept"));
         return false;
     }
-    // Read afresh, so that what was added by hand or by another session while the game ran stays:
-    // only the game's own line changes.
+    // The lock stands beside the file, so its folder comes first.
+    const std::optional<QString> noFolder = makeFolder(info.absolutePath());
+    if (noFolder)
+        return keepOnlyInMemory(QStringLiteral("it cannot be written (%1)").arg(*noFolder));
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return keepOnlyInMemory(lock.error() == QLockFile::LockFailedError
+                ? QStringLiteral("another game kept %1 locked").arg(m_path + QStringLiteral(".lock"))
+                : QStringLiteral("its lock %1 cannot be made").arg(m_path + QStringLiteral(".lock")));
+    // Checked again at the write: the file may have changed since it was read.
+    const QFileInfo now(m_path);
+    if (now.isSymLink() || (now.exists() && (!now.isFile() || !ownWritable(now)))) {
+        m_writable = false;
+        warn(QStringLiteral("it cannot be written"), QStringLiteral("changes will not be kept"));
+        return false;
+    }
+    // Read afresh, so that what was added by hand or by another game while this one ran stays:
+    // only the game's own lines change.
     QByteArray current;
     switch (load(current)) {
     case Standing::Nothing:
@@ -316,10 +338,10 @@ bool Settings::setValues(const QList<std::pair<QString, QByteArray>>& values)
     default:
         return keepOnlyInMemory(QStringLiteral("it is no longer a settings file, and is left as it is"));
     }
-    QByteArray text = current;
-    for (const auto& [key, value] : values)
-        text = withValue(text, key.toUtf8(), value);
     m_text = current;
+    QByteArray text = current;
+    for (const auto& [key, value] : change(*this))
+        text = withValue(text, key.toUtf8(), value);
     if (text == current)
         return true;
     // A file the next start would refuse is never written.
@@ -329,9 +351,6 @@ bool Settings::setValues(const QList<std::pair<QString, QByteArray>>& values)
     QSaveFile file(m_path);
     // Unbuffered: Qt 6.4 commits a file whose buffered bytes failed to reach the disk. A short
     // write is tried again, so that the second one gives the reason.
-    const std::optional<QString> noFolder = makeFolder(info.absolutePath());
-    if (noFolder)
-        return keepOnlyInMemory(QStringLiteral("it cannot be written (%1)").arg(*noFolder));
     bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     for (qsizetype done = 0; saved && done < text.size();) {
         const qint64 written = file.write(text.constData() + done, text.size() - done);

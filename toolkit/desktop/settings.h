@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -15,7 +16,9 @@ namespace toolkit {
 // The file is the player's: a write changes the one line it sets and keeps every other byte,
 // keys it does not know, comments and line ends included. Every write replaces the file whole (a
 // new file renamed over the old), so that a crash or a full disk never leaves half of one. It
-// writes only a regular file of the user's own, never through a symbolic link.
+// writes only a regular file of the user's own, never through a symbolic link. A write reads the
+// file afresh and writes it under a lock, "<name>.lock" beside it, that every game's writes take:
+// what another game or a hand edit wrote in the meantime stays.
 //
 // A file that cannot be read, or is not a settings file, is set aside beside it as
 // "<name>.broken" (the last one kept) and the defaults apply. Whatever goes wrong, one warning
@@ -33,8 +36,13 @@ public:
     // Writes the value at once into the file as it stands now, unless it holds that value already;
     // false, with the warning, when it cannot be kept.
     bool setBoolValue(const QString& key, bool value);
+    using Values = QList<std::pair<QString, QByteArray>>;
     // Writes all the values at once, in one new file, as setBoolValue writes one.
-    bool setValues(const QList<std::pair<QString, QByteArray>>& values);
+    bool setValues(const Values& values);
+    // Under the lock, reads the file as it stands and writes the values that change works out
+    // from it, as setValues writes them; change reads the fresh file through the object it is
+    // given. Without a file to read afresh, change is not called, and this is false.
+    bool update(const std::function<Values(Settings& fresh)>& change);
 
     // The settings file of this program for the user: $XDG_CONFIG_HOME/<application>/<application>.conf,
     // with ~/.config when XDG_CONFIG_HOME is unset or relative; empty when no home folder is known.
