@@ -759,6 +759,7 @@ struct Tally {
     int solved = 0, dead = 0, undecided = 0;
     std::array<int, 8> proofs {}; // the dead, by solver::Proof
     std::vector<double> ms, ratios;
+    std::vector<double> everyMs; // the times of those proven by trying every board
     long moves = 0, bounds = 0;
     int by(solver::Proof proof) const { return proofs[std::size_t(proof)]; }
 };
@@ -782,6 +783,8 @@ solver::Answer timedSolve(const Board& board, Tally& tally)
     case solver::Outcome::NoSolution:
         ++tally.dead;
         ++tally.proofs[std::size_t(answer.proof)];
+        if (answer.proof == solver::Proof::EveryBoardTried)
+            tally.everyMs.push_back(tally.ms.back());
         break;
     default:
         ++tally.undecided;
@@ -927,12 +930,12 @@ int main(int argc, char** argv)
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(
             "%s, %d positions after 30 to 150 random moves: solved %d, proven dead %d (%d by a stuck tile, "
-            "%d by trying every board), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, "
-            "worst %.1f ms\n",
+            "%d by trying every board, in p50 %.1f ms, worst %.1f ms), undecided %d; ratio over the solved "
+            "%.3f; solve time p99 %.1f ms, worst %.1f ms\n",
             LevelNames[level], positions, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
-            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
-            tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
-            worstOf(tally.ms));
+            tally.by(solver::Proof::EveryBoardTried), percentile(tally.everyMs, 0.5), worstOf(tally.everyMs),
+            tally.undecided, tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0,
+            percentile(tally.ms, 0.99), worstOf(tally.ms));
         otherProofs[std::size_t(level)]
             = { tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
                   tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried) };
@@ -961,14 +964,15 @@ int main(int argc, char** argv)
         undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
         std::printf(
             "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
-            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board), undecided "
-            "%d; ratio over the solved %.3f; solve time p99 %.1f ms, worst %.1f ms\n",
+            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board, in p50 %.1f "
+            "ms, worst %.1f ms), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, worst "
+            "%.1f ms\n",
             LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
             tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried),
-            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
-            tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
-            worstOf(tally.ms));
+            tally.by(solver::Proof::EveryBoardTried), percentile(tally.everyMs, 0.5), worstOf(tally.everyMs),
+            tally.undecided, tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0,
+            percentile(tally.ms, 0.99), worstOf(tally.ms));
     }
 
     std::mt19937 askAgain(11);
