@@ -305,29 +305,25 @@ namespace {
 
         std::size_t size() const { return m_boards.size(); }
 
-        // Adds the board, found from the one at from; false if it was there already.
-        bool add(const State& s, std::size_t from)
+        void addRoot(const State& s)
         {
             Words words {};
-            for (int cell = 0; cell < Cells; ++cell) {
-                const std::uint64_t code = s.locked >> cell & 1 ? Black : s.tile[std::size_t(cell)];
-                words[std::size_t(cell / CellsPerWord)] |= code << (3 * (cell % CellsPerWord));
-            }
+            for (int cell = 0; cell < Cells; ++cell)
+                put(words, cell, s.locked >> cell & 1 ? Black : s.tile[std::size_t(cell)]);
             words[2] |= std::uint64_t { s.x } << XShift;
-            if (m_boards.size() * 2 >= m_slots.size())
-                grow();
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t i = slotOf(words) & mask;; i = (i + 1) & mask) {
-                if (m_slots[i] == 0) {
-                    words[2] |= std::uint64_t(from) << ParentShift;
-                    m_boards.push_back(words);
-                    m_slots[i] = static_cast<std::uint32_t>(m_boards.size());
-                    return true;
-                }
-                const Words& there = m_boards[m_slots[i] - 1];
-                if (there[0] == words[0] && there[1] == words[1] && (there[2] & KeyMask) == words[2])
-                    return false;
-            }
+            insert(words, 0);
+        }
+
+        // Adds the board a move makes from the one at from, unless it was there already: the X's
+        // cell takes the tile, locked or not, and the tile's cell the X.
+        bool addMove(std::size_t from, const State& before, const State& after)
+        {
+            Words words = m_boards[from];
+            words[2] &= KeyMask & ~(std::uint64_t { 63 } << XShift);
+            put(words, before.x, after.locked >> before.x & 1 ? Black : after.tile[before.x]);
+            put(words, after.x, Black);
+            words[2] |= std::uint64_t { after.x } << XShift;
+            return insert(words, from);
         }
 
         void markDead(std::size_t index) { m_boards[index][2] |= DeadBit; }
@@ -362,6 +358,31 @@ namespace {
         static constexpr std::uint64_t KeyMask = (std::uint64_t { 1 } << (XShift + 6)) - 1;
         static constexpr std::uint64_t DeadBit = KeyMask + 1;
         static constexpr int ParentShift = XShift + 7;
+
+        static void put(Words& words, int cell, std::uint64_t code)
+        {
+            const int shift = 3 * (cell % CellsPerWord);
+            std::uint64_t& word = words[std::size_t(cell / CellsPerWord)];
+            word = (word & ~(std::uint64_t { 7 } << shift)) | code << shift;
+        }
+
+        bool insert(Words words, std::size_t from)
+        {
+            if (m_boards.size() * 2 >= m_slots.size())
+                grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = slotOf(words) & mask;; i = (i + 1) & mask) {
+                if (m_slots[i] == 0) {
+                    words[2] |= std::uint64_t(from) << ParentShift;
+                    m_boards.push_back(words);
+                    m_slots[i] = static_cast<std::uint32_t>(m_boards.size());
+                    return true;
+                }
+                const Words& there = m_boards[m_slots[i] - 1];
+                if (there[0] == words[0] && there[1] == words[1] && (there[2] & KeyMask) == words[2])
+                    return false;
+            }
+        }
 
         static std::size_t slotOf(const Words& words)
         {
@@ -436,7 +457,7 @@ Tried tryEveryBoard(const State& root, const Squares& squares, Positions tested,
 {
     const Tables& t = tables();
     WholeBoards boards(squares);
-    boards.add(root, 0);
+    boards.addRoot(root);
     for (std::size_t head = 0; head < boards.size(); ++head) {
         if ((head & (DeadlineEvery - 1)) == 0 && deadline.passed())
             return Tried::TooMany;
@@ -454,7 +475,7 @@ Tried tryEveryBoard(const State& root, const Squares& squares, Positions tested,
                 std::reverse(plan.begin(), plan.end());
                 return Tried::Found;
             }
-            if (!boards.add(next, head))
+            if (!boards.addMove(head, from, next))
                 continue;
             if (boards.size() > most)
                 return Tried::TooMany;
