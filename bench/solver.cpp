@@ -11,8 +11,8 @@
 // rest of the board bringing in any tile it holds; and where the solver says it tried every board,
 // every board reachable is tried here too, less those that these proofs call dead, and none is
 // solved. Solutions are measured against the least distance the tiles must travel.
-// Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
-//        (default 1000 500 1000 200)
+// Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS]]]]]
+//        (default 1000 500 1000 200 5000)
 #include "game/solver/solver.h"
 #include "startup/sequence.h"
 #include "toolkit/desktop/application.h"
@@ -864,6 +864,7 @@ int main(int argc, char** argv)
     const int positions = argc > 2 ? std::atoi(argv[2]) : 500;
     const int freshDeals = argc > 3 ? std::atoi(argv[3]) : 1000;
     const int followed = argc > 4 ? std::atoi(argv[4]) : 200;
+    const int smallRegions = argc > 5 ? std::atoi(argv[5]) : 5000;
     selfCheck();
     std::mt19937_64 draws(20261216);
     toolkit::setDrawSource([&draws] { return double(draws() >> 11) * 0x1.0p-53; });
@@ -930,7 +931,7 @@ int main(int argc, char** argv)
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(
             "%s, %d positions after 30 to 150 random moves: solved %d, proven dead %d (%d by a stuck tile, "
-            "%d by trying every board, in p50 %.1f ms, worst %.1f ms), undecided %d; ratio over the solved "
+            "%d by trying every board, in p50 %.2f ms, worst %.2f ms), undecided %d; ratio over the solved "
             "%.3f; solve time p99 %.1f ms, worst %.1f ms\n",
             LevelNames[level], positions, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::EveryBoardTried), percentile(tally.everyMs, 0.5), worstOf(tally.everyMs),
@@ -948,6 +949,41 @@ int main(int argc, char** argv)
         otherProofs[4][1], otherProofs[4][2], otherProofs[4][3]);
     std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99), worstOf(all));
 
+    // Small regions at Hell, drawn here: the solved board with every tile locked but those of a
+    // region of 5 to 10 squares grown at random from the centre, whose tiles and X are shuffled.
+    // The boards the moves reach are few, and a lost one is often proven only by trying them all.
+    std::mt19937 draw(13);
+    Tally small;
+    for (int i = 0; i < smallRegions; ++i) {
+        Positions region = solver::bit(Unit1::Centre);
+        for (const int size = 5 + int(draw() % 6); std::popcount(region) < size;) {
+            std::vector<Position> beside;
+            for (Position p = 1; p <= 49; ++p)
+                if ((aroundAll(region) & ~region) & solver::bit(p))
+                    beside.push_back(p);
+            region |= solver::bit(beside[draw() % beside.size()]);
+        }
+        Board board { std::string(Unit1::BaseLayout), std::string(Unit1::BaseLayout), Everywhere & ~region,
+            Everywhere & ~solver::bit(Unit1::Centre) };
+        std::vector<std::size_t> cells;
+        for (Positions left = region; left; left &= left - 1)
+            cells.push_back(std::size_t(lowest(left) - 1));
+        while (solver::isSolved(board))
+            for (std::size_t k = cells.size(); k > 1; --k)
+                std::swap(board.tiles[cells[k - 1]], board.tiles[cells[draw() % k]]);
+        board.locked = Everywhere & ~region & ~solver::bit(xAt(board));
+        timedSolve(board, small);
+    }
+    std::printf(
+        "Hell, %d small regions by the centre: solved %d, proven dead %d (%d by a stuck tile, %d by a "
+        "pocket, %d by a colour count, %d by the X shut in, %d by a region tried, %d by trying every "
+        "board, in p50 %.2f ms, worst %.2f ms), undecided %d; solve time p99 %.1f ms, worst %.1f ms\n",
+        smallRegions, small.solved, small.dead, small.by(solver::Proof::StuckTile),
+        small.by(solver::Proof::Pocket), small.by(solver::Proof::ColourCount),
+        small.by(solver::Proof::ShutIn), small.by(solver::Proof::RegionTried),
+        small.by(solver::Proof::EveryBoardTried), percentile(small.everyMs, 0.5), worstOf(small.everyMs),
+        small.undecided, percentile(small.ms, 0.99), worstOf(small.ms));
+
     std::vector<double> freshMs;
     std::array<double, 5> undecidedShare {};
     long freshMoves = 0, freshBounds = 0;
@@ -964,8 +1000,8 @@ int main(int argc, char** argv)
         undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
         std::printf(
             "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
-            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board, in p50 %.1f "
-            "ms, worst %.1f ms), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, worst "
+            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board, in p50 %.2f "
+            "ms, worst %.2f ms), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, worst "
             "%.1f ms\n",
             LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
