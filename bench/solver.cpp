@@ -1,16 +1,17 @@
 // The hint's solver on the game's own boards, dealt by the game's window offscreen: seeded deals
 // at Easy; positions taken mid-game at Level 3 and at Hell, with their locks, after a seeded
 // number of random moves; fresh deals at Levels 1, 2, 3 and Hell; and those levels played by
-// following the hints alone, asking again along the way. Every solution is replayed under the
-// move rule and must end solved, and only there. Every "no solution" is checked here by code of
-// the bench's own, which shares nothing with the solver's: a stuck tile must be off its colour
-// and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
-// tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a region
-// that would shut the X in must be walled in but for squares that lock the colour's tiles that
-// must leave, no more of them than those tiles; a region tried must find no way here either, the
-// rest of the board bringing in any tile it holds; and where the solver says it tried every board,
-// every board reachable is tried here too, less those that these proofs call dead, and none is
-// solved. Solutions are measured against the least distance the tiles must travel.
+// following the hints alone, asking again along the way; and boards drawn here at Hell, all
+// locked but a small region by the centre, whose tiles are shuffled. Every solution is replayed
+// under the move rule and must end solved, and only there. Every "no solution" is checked here by
+// code of the bench's own, which shares nothing with the solver's: a stuck tile must be off its
+// colour and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and
+// keep tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a
+// region that would shut the X in must be walled in but for squares that lock the colour's tiles
+// that must leave, no more of them than those tiles; a region tried must find no way here either,
+// the rest of the board bringing in any tile it holds; and where the solver says it tried every
+// board, every board reachable is tried here too, less those that these proofs call dead, and none
+// is solved. Solutions are measured against the least distance the tiles must travel.
 // Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS]]]]]
 //        (default 1000 500 1000 200 5000)
 #include "game/solver/solver.h"
