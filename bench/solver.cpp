@@ -1,18 +1,19 @@
 // The hint's solver on the game's own boards, dealt by the game's window offscreen: seeded deals
 // at Easy; positions taken mid-game at Level 3 and at Hell, with their locks, after a seeded
 // number of random moves; fresh deals at Levels 1, 2, 3 and Hell; and those levels played by
-// following the hints alone, asking again along the way. Every solution is replayed under the
-// move rule and must end solved, and only there. Every "no solution" is checked here by code of
-// the bench's own, which shares nothing with the solver's: a stuck tile must be off its colour
-// and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and keep
-// tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a region
-// that would shut the X in must be walled in but for squares that lock the colour's tiles that
-// must leave, no more of them than those tiles; a region tried must find no way here either, the
-// rest of the board bringing in any tile it holds; and where the solver says it tried every board,
-// every board reachable is tried here too, less those that these proofs call dead, and none is
-// solved. Solutions are measured against the least distance the tiles must travel.
-// Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
-//        (default 1000 500 1000 200)
+// following the hints alone, asking again along the way; and boards drawn here at Hell, all
+// locked but a small region by the centre, whose tiles are shuffled. Every solution is replayed
+// under the move rule and must end solved, and only there. Every "no solution" is checked here by
+// code of the bench's own, which shares nothing with the solver's: a stuck tile must be off its
+// colour and out of the X's reach or in a dead end; a pocket must be walled in but for its cut and
+// keep tiles that do not fit its squares; a colour's tiles must fail to reach squares of it; a
+// region that would shut the X in must be walled in but for squares that lock the colour's tiles
+// that must leave, no more of them than those tiles; a region tried must find no way here either,
+// the rest of the board bringing in any tile it holds; and where the solver says it tried every
+// board, every board reachable is tried here too, less those that these proofs call dead, and none
+// is solved. Solutions are measured against the least distance the tiles must travel.
+// Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS]]]]]
+//        (default 1000 500 1000 200 5000)
 #include "game/solver/solver.h"
 #include "startup/sequence.h"
 #include "toolkit/desktop/application.h"
@@ -759,6 +760,7 @@ struct Tally {
     int solved = 0, dead = 0, undecided = 0;
     std::array<int, 8> proofs {}; // the dead, by solver::Proof
     std::vector<double> ms, ratios;
+    std::vector<double> everyMs; // the times of those proven by trying every board
     long moves = 0, bounds = 0;
     int by(solver::Proof proof) const { return proofs[std::size_t(proof)]; }
 };
@@ -782,6 +784,8 @@ solver::Answer timedSolve(const Board& board, Tally& tally)
     case solver::Outcome::NoSolution:
         ++tally.dead;
         ++tally.proofs[std::size_t(answer.proof)];
+        if (answer.proof == solver::Proof::EveryBoardTried)
+            tally.everyMs.push_back(tally.ms.back());
         break;
     default:
         ++tally.undecided;
@@ -861,6 +865,7 @@ int main(int argc, char** argv)
     const int positions = argc > 2 ? std::atoi(argv[2]) : 500;
     const int freshDeals = argc > 3 ? std::atoi(argv[3]) : 1000;
     const int followed = argc > 4 ? std::atoi(argv[4]) : 200;
+    const int smallRegions = argc > 5 ? std::atoi(argv[5]) : 5000;
     selfCheck();
     std::mt19937_64 draws(20261216);
     toolkit::setDrawSource([&draws] { return double(draws() >> 11) * 0x1.0p-53; });
@@ -927,12 +932,12 @@ int main(int argc, char** argv)
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(
             "%s, %d positions after 30 to 150 random moves: solved %d, proven dead %d (%d by a stuck tile, "
-            "%d by trying every board), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, "
-            "worst %.1f ms\n",
+            "%d by trying every board, in p50 %.2f ms, worst %.2f ms), undecided %d; ratio over the solved "
+            "%.3f; solve time p99 %.1f ms, worst %.1f ms\n",
             LevelNames[level], positions, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
-            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
-            tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
-            worstOf(tally.ms));
+            tally.by(solver::Proof::EveryBoardTried), percentile(tally.everyMs, 0.5), worstOf(tally.everyMs),
+            tally.undecided, tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0,
+            percentile(tally.ms, 0.99), worstOf(tally.ms));
         otherProofs[std::size_t(level)]
             = { tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
                   tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried) };
@@ -944,6 +949,41 @@ int main(int argc, char** argv)
         otherProofs[3][0], otherProofs[3][1], otherProofs[3][2], otherProofs[3][3], otherProofs[4][0],
         otherProofs[4][1], otherProofs[4][2], otherProofs[4][3]);
     std::printf("Every board: solve time p99 %.1f ms, worst %.1f ms\n", percentile(all, 0.99), worstOf(all));
+
+    // Small regions at Hell, drawn here: the solved board with every tile locked but those of a
+    // region of 5 to 10 squares grown at random from the centre, whose tiles and X are shuffled.
+    // The boards the moves reach are few, and a lost one is often proven only by trying them all.
+    std::mt19937 draw(13);
+    Tally small;
+    for (int i = 0; i < smallRegions; ++i) {
+        Positions region = solver::bit(Unit1::Centre);
+        for (const int size = 5 + int(draw() % 6); std::popcount(region) < size;) {
+            std::vector<Position> beside;
+            for (Position p = 1; p <= 49; ++p)
+                if ((aroundAll(region) & ~region) & solver::bit(p))
+                    beside.push_back(p);
+            region |= solver::bit(beside[draw() % beside.size()]);
+        }
+        Board board { std::string(Unit1::BaseLayout), std::string(Unit1::BaseLayout), Everywhere & ~region,
+            Everywhere & ~solver::bit(Unit1::Centre) };
+        std::vector<std::size_t> cells;
+        for (Positions left = region; left; left &= left - 1)
+            cells.push_back(std::size_t(lowest(left) - 1));
+        while (solver::isSolved(board))
+            for (std::size_t k = cells.size(); k > 1; --k)
+                std::swap(board.tiles[cells[k - 1]], board.tiles[cells[draw() % k]]);
+        board.locked = Everywhere & ~region & ~solver::bit(xAt(board));
+        timedSolve(board, small);
+    }
+    std::printf(
+        "Hell, %d small regions by the centre: solved %d, proven dead %d (%d by a stuck tile, %d by a "
+        "pocket, %d by a colour count, %d by the X shut in, %d by a region tried, %d by trying every "
+        "board, in p50 %.2f ms, worst %.2f ms), undecided %d; solve time p99 %.1f ms, worst %.1f ms\n",
+        smallRegions, small.solved, small.dead, small.by(solver::Proof::StuckTile),
+        small.by(solver::Proof::Pocket), small.by(solver::Proof::ColourCount),
+        small.by(solver::Proof::ShutIn), small.by(solver::Proof::RegionTried),
+        small.by(solver::Proof::EveryBoardTried), percentile(small.everyMs, 0.5), worstOf(small.everyMs),
+        small.undecided, percentile(small.ms, 0.99), worstOf(small.ms));
 
     std::vector<double> freshMs;
     std::array<double, 5> undecidedShare {};
@@ -961,14 +1001,15 @@ int main(int argc, char** argv)
         undecidedShare[std::size_t(level)] = freshDeals ? 100.0 * tally.undecided / freshDeals : 0.0;
         std::printf(
             "%s, %d fresh deals: solved %d, proven lost %d (%d by a stuck tile, %d by a pocket, %d by a "
-            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board), undecided "
-            "%d; ratio over the solved %.3f; solve time p99 %.1f ms, worst %.1f ms\n",
+            "colour count, %d by the X shut in, %d by a region tried, %d by trying every board, in p50 %.2f "
+            "ms, worst %.2f ms), undecided %d; ratio over the solved %.3f; solve time p99 %.1f ms, worst "
+            "%.1f ms\n",
             LevelNames[level], freshDeals, tally.solved, tally.dead, tally.by(solver::Proof::StuckTile),
             tally.by(solver::Proof::Pocket), tally.by(solver::Proof::ColourCount),
             tally.by(solver::Proof::ShutIn), tally.by(solver::Proof::RegionTried),
-            tally.by(solver::Proof::EveryBoardTried), tally.undecided,
-            tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0, percentile(tally.ms, 0.99),
-            worstOf(tally.ms));
+            tally.by(solver::Proof::EveryBoardTried), percentile(tally.everyMs, 0.5), worstOf(tally.everyMs),
+            tally.undecided, tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0,
+            percentile(tally.ms, 0.99), worstOf(tally.ms));
     }
 
     std::mt19937 askAgain(11);

@@ -2,11 +2,12 @@
 # The hint's solver on the game's own boards, on one core: 1,000 seeded deals at Easy, measured
 # against the least distance their tiles must travel; 500 positions taken mid-game at Level 3 and
 # at Hell; 1,000 fresh deals at each of Levels 1, 2, 3 and Hell; and 200 fresh deals at each of
-# those levels played by following the hints alone. Every answer is checked, each proof of no
+# those levels played by following the hints alone; and 5,000 boards drawn at Hell, all locked but
+# a small region by the centre whose tiles are shuffled. Every answer is checked, each proof of no
 # solution by the bench's own code; it exits non-zero if any is wrong, a deal at Easy is unsolved,
 # or a hint leads into a lost game. Builds what it needs.
-# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS]]]]
-#        (default 1000 500 1000 200)
+# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS]]]]]
+#        (default 1000 500 1000 200 5000)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh" bench >/dev/null

@@ -1,4 +1,5 @@
 // The hint's solver on boards drawn by hand; each solution it gives is played through the window.
+#include "game/solver/rules.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
@@ -59,6 +60,12 @@ private slots:
     void testedPositions();
     void bitsOnlyForPositions();
     void stopAndTime();
+    void sharedHashes_data();
+    void sharedHashes();
+
+private:
+    void playOnWindow(int level, const QStringList& squares, const QStringList& tiles,
+        const QStringList& locks, const std::vector<Position>& moves);
 };
 
 void tst_solver::answers_data()
@@ -228,8 +235,7 @@ void tst_solver::answers_data()
         << QString();
 }
 
-// The answer, and every solution played on the window by clicks: each click must be a move, and
-// the board is solved at the last one and not before.
+// The answer, and every solution played on the window.
 void tst_solver::answers()
 {
     QFETCH(int, level);
@@ -254,7 +260,15 @@ void tst_solver::answers()
         return;
     }
     QVERIFY2(int(answer.moves.size()) <= most, qPrintable(QString::number(answer.moves.size())));
+    playOnWindow(level, squares, tiles, locks, answer.moves);
+}
 
+// A solution played on the window by clicks: each click must be a move, and the board is solved
+// at the last one and not before.
+void tst_solver::playOnWindow(int level, const QStringList& squares, const QStringList& tiles,
+    const QStringList& locks, const std::vector<Position>& moves)
+{
+    QVERIFY(!moves.empty());
     const auto form = shownWindow();
     if (level != 0)
         QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
@@ -264,17 +278,58 @@ void tst_solver::answers()
     form->ClearDisabledTiles();
     for (Position p : locksOf(locks))
         form->BitBtn(p)->setEnabled(false);
-    QCOMPARE(form->LiveBoard(), board);
+    QCOMPARE(form->LiveBoard(), boardOf(level, squares, tiles, locks));
     const int before = Unit1::MoveCount;
     BoxAnswerer answerer;
-    for (std::size_t i = 0; i < answer.moves.size(); ++i) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
         QVERIFY(answerer.seen.isEmpty());
-        QTest::mouseClick(form->BitBtn(answer.moves[i]), Qt::LeftButton);
+        QTest::mouseClick(form->BitBtn(moves[i]), Qt::LeftButton);
         QCOMPARE(Unit1::MoveCount, before + int(i) + 1);
     }
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     QCOMPARE(answerer.seen.size(), 1);
     QVERIFY(answerer.seen[0].text.startsWith(QLatin1String("* ")));
+}
+
+// Boards as if every two had the same hash: the searches that know boards by their hashes alone
+// see only the first, so a beam that never drops a board ends at once with nothing left to try.
+// That must not prove a board lost that has a solution, nor yield a plan that does not solve.
+void tst_solver::sharedHashes_data()
+{
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QStringList>("locks");
+    QTest::addColumn<solver::Outcome>("outcome");
+    QTest::addColumn<int>("most"); // the most moves a solution may take
+
+    // As in answers(): three moves round a triangle by the centre, every other tile locked.
+    QTest::newRow("Hell, three round a triangle")
+        << QStringList { "RRRRRRR", "YYYYYYY", "AAAGAAA", "GGAXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLLLLLL", "LLLLLLL", "LLL.LLL", "LL..LLL", "LLLLLLL", "LLLLLLL", "LLLLLLL" }
+        << solver::Outcome::Solution << 3;
+    // As in answers(): lost, and proven so only by trying every board.
+    QTest::newRow("Hell, a knot by the centre")
+        << QStringList { "RRRRRRR", "YYBYYYY", "AAXGAAA", "GGAAGGG", "BBBYBBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLLLLLL", "LL.LLLL", "LL..LLL", "LL..LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL" }
+        << solver::Outcome::NoSolution << 0;
+}
+
+void tst_solver::sharedHashes()
+{
+    QFETCH(QStringList, tiles);
+    QFETCH(QStringList, locks);
+    QFETCH(solver::Outcome, outcome);
+    QFETCH(int, most);
+    const solver::Board board = boardOf(4, Solved, tiles, locks);
+    solver::internal::shareOneHashForTesting(true);
+    const solver::Answer answer = solver::solve(board);
+    solver::internal::shareOneHashForTesting(false);
+    QCOMPARE(answer.outcome, outcome);
+    if (outcome == solver::Outcome::NoSolution) {
+        QCOMPARE(answer.proof, solver::Proof::EveryBoardTried);
+        return;
+    }
+    QVERIFY2(int(answer.moves.size()) <= most, qPrintable(QString::number(answer.moves.size())));
+    playOnWindow(4, Solved, tiles, locks, answer.moves);
 }
 
 // The positions each level tests, from a shuffled order drawn by hand: the first 10, 20 or 30

@@ -8,10 +8,6 @@ namespace solver::internal {
 
 namespace {
 
-    // The most boards a search may have tried and still say that it tried them all: as many as a
-    // check can try again.
-    constexpr std::size_t MostExhausted = 500'000;
-
     // The most boards a beam finds: past them its tables would take tens of megabytes, and
     // growing them would hold the search up past its deadline.
     constexpr std::size_t MostSeen = std::size_t { 1 } << 19;
@@ -149,7 +145,7 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
         }
         seen += layer.size();
         if (candidates.empty())
-            return m_dropped || seen > MostExhausted ? End::Cut : End::Exhausted;
+            return m_dropped || seen > MostBoardsTried ? End::Cut : End::Exhausted;
         if (seen > MostSeen)
             return End::Cut;
         m_dropped = m_dropped || candidates.size() > static_cast<std::size_t>(width);

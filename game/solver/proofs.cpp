@@ -290,6 +290,125 @@ namespace {
         return RegionEnd::Never;
     }
 
+    // Boards kept whole, each found once, with the board each was found from. A board takes
+    // three words: three bits a cell, the colour of its tile, or 7 for the X's cell and for a
+    // locked tile, whose colour is its square's; then where the X stands. Above those bits the
+    // last word holds whether the board is dead and the index of the board it came from.
+    class WholeBoards {
+    public:
+        explicit WholeBoards(const Squares& squares)
+        {
+            for (int c = 0; c <= Colours; ++c)
+                for (Positions left = squares[std::size_t(c)]; left; left &= left - 1)
+                    m_square[std::size_t(firstCell(left))] = static_cast<std::uint8_t>(c);
+        }
+
+        std::size_t size() const { return m_boards.size(); }
+
+        void addRoot(const State& s)
+        {
+            Words words {};
+            for (int cell = 0; cell < Cells; ++cell)
+                put(words, cell, s.locked >> cell & 1 ? Black : s.tile[std::size_t(cell)]);
+            words[2] |= std::uint64_t { s.x } << XShift;
+            insert(words, 0);
+        }
+
+        // Adds the board a move makes from the one at from, unless it was there already: the X's
+        // cell takes the tile, locked or not, and the tile's cell the X.
+        bool addMove(std::size_t from, const State& before, const State& after)
+        {
+            Words words = m_boards[from];
+            words[2] &= KeyMask & ~(std::uint64_t { 63 } << XShift);
+            put(words, before.x, after.locked >> before.x & 1 ? Black : after.tile[before.x]);
+            put(words, after.x, Black);
+            words[2] |= std::uint64_t { after.x } << XShift;
+            return insert(words, from);
+        }
+
+        void markDead(std::size_t index) { m_boards[index][2] |= DeadBit; }
+        bool dead(std::size_t index) const { return (m_boards[index][2] & DeadBit) != 0; }
+        std::size_t parent(std::size_t index) const { return std::size_t(m_boards[index][2] >> ParentShift); }
+        int x(std::size_t index) const { return int(m_boards[index][2] >> XShift & 63); }
+
+        State state(std::size_t index) const
+        {
+            const Words& words = m_boards[index];
+            State s;
+            s.x = static_cast<std::uint8_t>(x(index));
+            for (int cell = 0; cell < Cells; ++cell) {
+                int tile = int(words[std::size_t(cell / CellsPerWord)] >> (3 * (cell % CellsPerWord)) & 7);
+                if (cell == s.x)
+                    tile = Black;
+                else if (tile == Black) {
+                    s.locked |= cellBit(cell);
+                    tile = m_square[std::size_t(cell)];
+                }
+                s.tile[std::size_t(cell)] = static_cast<std::uint8_t>(tile);
+                if (tile != Black)
+                    s.colourTiles[std::size_t(tile)] |= cellBit(cell);
+            }
+            return s;
+        }
+
+    private:
+        using Words = std::array<std::uint64_t, 3>;
+        static constexpr int CellsPerWord = 21;
+        static constexpr int XShift = 3 * (Cells - 2 * CellsPerWord);
+        static constexpr std::uint64_t KeyMask = (std::uint64_t { 1 } << (XShift + 6)) - 1;
+        static constexpr std::uint64_t DeadBit = KeyMask + 1;
+        static constexpr int ParentShift = XShift + 7;
+
+        static void put(Words& words, int cell, std::uint64_t code)
+        {
+            const int shift = 3 * (cell % CellsPerWord);
+            std::uint64_t& word = words[std::size_t(cell / CellsPerWord)];
+            word = (word & ~(std::uint64_t { 7 } << shift)) | code << shift;
+        }
+
+        bool insert(Words words, std::size_t from)
+        {
+            if (m_boards.size() * 2 >= m_slots.size())
+                grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = slotOf(words) & mask;; i = (i + 1) & mask) {
+                if (m_slots[i] == 0) {
+                    words[2] |= std::uint64_t(from) << ParentShift;
+                    m_boards.push_back(words);
+                    m_slots[i] = static_cast<std::uint32_t>(m_boards.size());
+                    return true;
+                }
+                const Words& there = m_boards[m_slots[i] - 1];
+                if (there[0] == words[0] && there[1] == words[1] && (there[2] & KeyMask) == words[2])
+                    return false;
+            }
+        }
+
+        static std::size_t slotOf(const Words& words)
+        {
+            std::uint64_t h = words[0] * 0x9e3779b97f4a7c15 ^ words[1] * 0xbf58476d1ce4e5b9
+                ^ (words[2] & KeyMask) * 0x94d049bb133111eb;
+            h ^= h >> 31;
+            return std::size_t(h * 0x9e3779b97f4a7c15 >> 20);
+        }
+
+        void grow()
+        {
+            m_slots.assign(std::max<std::size_t>(m_slots.size() * 2, std::size_t { 1 } << 12), 0);
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t b = 0; b < m_boards.size(); ++b) {
+                std::size_t i = slotOf(m_boards[b]) & mask;
+                while (m_slots[i])
+                    i = (i + 1) & mask;
+                m_slots[i] = static_cast<std::uint32_t>(b + 1);
+            }
+        }
+
+        std::array<std::uint8_t, Cells> m_square {};
+        std::vector<Words> m_boards;
+        std::vector<std::uint32_t> m_slots; // a board's index and 1, or 0 for a free slot
+    };
+
 } // namespace
 
 Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, const Deadline& deadline)
@@ -331,6 +450,40 @@ Disproof disproveByRegions(const State& s, const Squares& squares, Positions tes
         }
     }
     return {};
+}
+
+Tried tryEveryBoard(const State& root, const Squares& squares, Positions tested, std::size_t most,
+    const Deadline& deadline, std::vector<Position>& plan)
+{
+    const Tables& t = tables();
+    WholeBoards boards(squares);
+    boards.addRoot(root);
+    for (std::size_t head = 0; head < boards.size(); ++head) {
+        if ((head & (DeadlineEvery - 1)) == 0 && deadline.passed())
+            return Tried::TooMany;
+        if (boards.dead(head))
+            continue;
+        const State from = boards.state(head);
+        for (int k = 0; k < t.neighbourCount[from.x]; ++k) {
+            State next = from;
+            if (!move(next, t.neighbours[from.x][std::size_t(k)], squares, tested))
+                continue;
+            if (solved(next, squares)) {
+                plan.assign(1, positionOf(next.x));
+                for (std::size_t at = head; at != 0; at = boards.parent(at))
+                    plan.push_back(positionOf(boards.x(at)));
+                std::reverse(plan.begin(), plan.end());
+                return Tried::Found;
+            }
+            if (!boards.addMove(head, from, next))
+                continue;
+            if (boards.size() > most)
+                return Tried::TooMany;
+            if (next.locked != from.locked && disprove(next, squares, tested))
+                boards.markDead(boards.size() - 1);
+        }
+    }
+    return Tried::Never;
 }
 
 Positions stuck(const State& s, const Squares& squares)

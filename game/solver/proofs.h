@@ -3,6 +3,8 @@
 
 #include "game/solver/rules.h"
 
+#include <vector>
+
 // Why a board has no solution: proofs that need no search, each a fact that no move can undo.
 namespace solver::internal {
 
@@ -30,6 +32,23 @@ Disproof disprove(const State& s, const Squares& squares, Positions tested);
 // for every board of a search.
 Disproof disproveByRegions(
     const State& s, const Squares& squares, Positions tested, const Deadline& deadline);
+
+// The most boards a search may have tried and still say that it tried them all: as many as
+// tryEveryBoard can try again.
+inline constexpr std::size_t MostBoardsTried = 500'000;
+
+enum class Tried {
+    Never, // no board the moves reach is solved
+    Found, // the way to a solved board
+    TooMany, // more boards than allowed, or the deadline passed
+};
+
+// Every board the moves reach, breadth first, less those that a lock leaves with a proof above.
+// Each is known by the whole board, not by its hash, which two boards may share: a search that
+// knows boards by hashes alone never tries a board whose hash another had. The way to a solved
+// board, if one is found, goes into plan.
+Tried tryEveryBoard(const State& root, const Squares& squares, Positions tested, std::size_t most,
+    const Deadline& deadline, std::vector<Position>& plan);
 
 } // namespace solver::internal
 

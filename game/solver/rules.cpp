@@ -66,37 +66,65 @@ namespace internal {
         kept.push_back(std::move(words));
     }
 
-    const Tables& tables()
-    {
-        static const Tables t = [] {
-            Tables made;
+    namespace {
+
+        // The hash's keys: fixed, so that a board always gets the same plan.
+        void makeKeys(Tables& t)
+        {
             std::uint64_t state = 0x9e3779b97f4a7c15;
             auto next = [&state] {
-                // splitmix64: fixed, so that a board always gets the same plan.
+                // splitmix64
                 std::uint64_t z = (state += 0x9e3779b97f4a7c15);
                 z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
                 z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
                 return z ^ (z >> 31);
             };
             for (int a = 0; a < Cells; ++a) {
-                const Position pa = positionOf(a);
-                for (int b = 0; b < Cells; ++b) {
-                    const Position pb = positionOf(b);
-                    made.distance[a][b]
-                        = static_cast<std::uint8_t>(std::max(std::abs(Unit1::RowOf(pa) - Unit1::RowOf(pb)),
-                            std::abs(Unit1::ColumnOf(pa) - Unit1::ColumnOf(pb))));
-                    if (Unit1::Touching(pa, pb)) {
-                        made.neighbours[a][made.neighbourCount[a]++] = static_cast<std::uint8_t>(b);
-                        made.around[a] |= cellBit(b);
+                for (auto& key : t.tileKey[std::size_t(a)])
+                    key = next();
+                t.lockKey[std::size_t(a)] = next();
+            }
+        }
+
+        Tables& writableTables()
+        {
+            static Tables t = [] {
+                Tables made;
+                for (int a = 0; a < Cells; ++a) {
+                    const Position pa = positionOf(a);
+                    for (int b = 0; b < Cells; ++b) {
+                        const Position pb = positionOf(b);
+                        made.distance[a][b] = static_cast<std::uint8_t>(
+                            std::max(std::abs(Unit1::RowOf(pa) - Unit1::RowOf(pb)),
+                                std::abs(Unit1::ColumnOf(pa) - Unit1::ColumnOf(pb))));
+                        if (Unit1::Touching(pa, pb)) {
+                            made.neighbours[a][made.neighbourCount[a]++] = static_cast<std::uint8_t>(b);
+                            made.around[a] |= cellBit(b);
+                        }
                     }
                 }
-                for (auto& key : made.tileKey[a])
-                    key = next();
-                made.lockKey[a] = next();
-            }
-            return made;
-        }();
-        return t;
+                makeKeys(made);
+                return made;
+            }();
+            return t;
+        }
+
+    } // namespace
+
+    const Tables& tables()
+    {
+        return writableTables();
+    }
+
+    void shareOneHashForTesting(bool shared)
+    {
+        Tables& t = writableTables();
+        if (!shared)
+            return makeKeys(t);
+        for (int a = 0; a < Cells; ++a) {
+            t.tileKey[std::size_t(a)].fill(0);
+            t.lockKey[std::size_t(a)] = 0;
+        }
     }
 
     Positions offColour(const State& s, const Squares& squares)

@@ -57,6 +57,10 @@ struct Tables {
     std::array<std::uint64_t, Cells> lockKey {};
 };
 const Tables& tables();
+// For tests: with true every board has the same hash, as if any two boards had collided; with
+// false the keys are the solver's again. The keys are data, so the solver pays nothing for this.
+// Only while no search runs.
+void shareOneHashForTesting(bool shared);
 
 // The cells next to any of the given ones, a king's step away, and the given ones.
 inline Positions grow(Positions cells)

@@ -148,6 +148,8 @@ namespace {
     // where the X came from, the last on the centre, where it started.
     std::vector<Position> backwards(const std::vector<Position>& moves)
     {
+        if (moves.empty())
+            return {};
         std::vector<Position> back;
         back.reserve(moves.size());
         for (std::size_t i = moves.size() - 1; i-- > 0;)
@@ -224,9 +226,18 @@ namespace {
                 if (end == Beam::End::Found)
                     plan = beam.plan();
                 else if (end == Beam::End::Exhausted) {
-                    Disproof every;
-                    every.proof = Proof::EveryBoardTried;
-                    return noSolution(every);
+                    // The beam knows boards by their hashes: one that shares its hash with a board
+                    // kept before is never tried. Only whole boards prove that none is solved.
+                    std::vector<Position> found;
+                    const Tried tried
+                        = tryEveryBoard(root, squares, tested, MostBoardsTried, deadline, found);
+                    if (tried == Tried::Never) {
+                        Disproof every;
+                        every.proof = Proof::EveryBoardTried;
+                        return noSolution(every);
+                    }
+                    if (tried == Tried::Found)
+                        plan = firstSolved(board, found);
                 }
                 beamWidth = beam.dropped() ? 2 * beamWidth : MostWidth + 1;
             }
@@ -241,10 +252,17 @@ namespace {
         const Deadline shortening { std::min(deadline.at, std::chrono::steady_clock::now() + ShortenFor),
             deadline.stop };
         const int width = std::clamp(limits.width, 1, MostWidth);
-        plan = straightened(root, plan, squares, tested, width, shortening);
-        plan = improve(root, plan, squares, tested, width, shortening);
-        plan = straightened(root, plan, squares, tested, width, shortening);
-        return solution(firstSolved(board, shorten(root, plan, squares, tested, shortening)));
+        // A step's plan is kept only if it still solves the board: the steps know boards by
+        // their hashes, which two boards may share.
+        auto keep = [&board, &plan](std::vector<Position> shorter) {
+            if (shorter = firstSolved(board, std::move(shorter)); !shorter.empty())
+                plan = std::move(shorter);
+        };
+        keep(straightened(root, plan, squares, tested, width, shortening));
+        keep(improve(root, plan, squares, tested, width, shortening));
+        keep(straightened(root, plan, squares, tested, width, shortening));
+        keep(shorten(root, plan, squares, tested, shortening));
+        return solution(plan);
     }
 
 } // namespace
