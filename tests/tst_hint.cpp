@@ -1,6 +1,7 @@
-// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again, the
-// search off the window's thread with its busy pointer and its stops, and the boxes for a board
-// with no solution and for one where none was found.
+// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again and
+// taken away by F5, the search off the window's thread with its busy pointer and its stops, a
+// search that throws, and the boxes for a board with no solution and for one where none was found:
+// said again at once until the next deal, and never over another box.
 #include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
