@@ -37,7 +37,8 @@ public:
     // search under way stops; its answer never comes.
     void played(const solver::Board& board);
     // The same deal again: the outline, the plan and a search under way go. What was said of its
-    // boards stays true, since a board's verdict is the board's alone.
+    // boards stays: a board without a solution has none whatever led to it, and a board left
+    // undecided would only cost the same search again.
     void restarted();
     // A new deal: as a restart, and what was said of the last deal's boards is forgotten.
     void dealt();
