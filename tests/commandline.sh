@@ -123,6 +123,9 @@ if [ -z "${ASAN_OPTIONS:-}${TSAN_OPTIONS:-}" ]; then
     Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x768x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
     read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
     env -u DISPLAY XDG_RUNTIME_DIR="$work" /usr/libexec/at-spi-bus-launcher >"$work/launcher.log" 2>&1 &
+    # Killed outright, the launcher would leave its bus's daemon running: it is asked to end first.
+    launcher=$!
+    trap 'kill "$launcher" 2>/dev/null && wait "$launcher" 2>/dev/null; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
     gdbus wait --session --timeout 30 org.a11y.Bus || fail "no accessibility bus: $(cat "$work/launcher.log")"
     x() { DISPLAY=":$display" "$@"; }
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
@@ -142,8 +145,8 @@ if [ -z "${ASAN_OPTIONS:-}${TSAN_OPTIONS:-}" ]; then
     box() { x xdotool search --onlyvisible --name '^Zindlets$' 2>/dev/null | grep -vx "$window" | head -1; }
     # The game's tree as a screen reader reads it.
     tree() { env -u DISPLAY /usr/bin/python3 "$here/screenreader.py" zindlets 20; }
-    # The difficulty group's last item, Hell !!!, 442 + 17 and 48 + 108 in the window.
-    # Dealt at once, with the tiles that stand on their colours locked, which Easy never locks.
+    # The difficulty group's last item, Hell !!!, 442 + 17 and 48 + 108 in the window. Its deal
+    # locks the tiles that stand on their colours, which Easy never does.
     x xdotool windowfocus --sync "$window" mousemove --window "$window" 459 156 click 1
     within 'tree | grep -q "locked\"$"' "no locks at Hell: $(tree)"
     mapped=$(sed -n 's/^VmSize:[^0-9]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status")
