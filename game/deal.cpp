@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "game/colours.h"
+#include "game/hint.h"
 #include "toolkit/desktop/random.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
@@ -31,6 +32,7 @@ void ShuffleLayout(std::string& layout)
 
 void TForm1::BitBtn51Click(QObject*)
 {
+    m_hint->dealt();
     ClearForDeal();
     RandBoardTiles();
     for (Position i = 1; i <= Squares; ++i)
@@ -66,6 +68,7 @@ void TForm1::RestartDeal()
     // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
     // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was:
     // it counts once, however often it is played again.
+    m_hint->restarted();
     const bool hinted = m_hintShown;
     const bool won = m_winCounted;
     ClearForDeal();

@@ -3,7 +3,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <system_error>
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -43,6 +44,9 @@ void Hint::setSearchForTesting(Search search)
 
 void Hint::ask(const solver::Board& board)
 {
+    // A board changed without a word has no board before it that played() saw.
+    if (board != m_board)
+        m_before.reset();
     m_board = board;
     // While the player follows the plan it holds; off it, or at its end, a new one is made.
     const auto at = std::find(m_planBoards.begin(), m_planBoards.end(), board);
@@ -50,8 +54,20 @@ void Hint::ask(const solver::Board& board)
         outline(m_planMoves[static_cast<std::size_t>(at - m_planBoards.begin())]);
         return;
     }
-    if (m_said == board || m_searched == board)
+    if (m_searched == board) {
+        // An answer whose signal could not be posted waits in the mailbox; taken now, if it is there.
+        take();
         return;
+    }
+    const auto said = std::find_if(
+        m_said.begin(), m_said.end(), [&board](const auto& verdict) { return verdict.first == board; });
+    if (said != m_said.end()) {
+        if (said->second == solver::Outcome::NoSolution)
+            emit lost();
+        else
+            emit noWayFound();
+        return;
+    }
     start(board);
 }
 
@@ -60,8 +76,28 @@ void Hint::played(const solver::Board& board)
     // A click that was no move leaves the outline and the search alone.
     if (board == m_board)
         return;
+    m_before = m_board;
     m_board = board;
     outline(0);
+    stop();
+}
+
+void Hint::restarted()
+{
+    forgetPlan();
+}
+
+void Hint::dealt()
+{
+    forgetPlan();
+    m_said.clear();
+}
+
+void Hint::forgetPlan()
+{
+    outline(0);
+    m_planBoards.clear();
+    m_planMoves.clear();
     stop();
 }
 
@@ -73,6 +109,13 @@ void Hint::stop()
     m_worker.request_stop();
     m_searched.reset();
     emit busyChanged(false);
+}
+
+bool Hint::lostBefore() const
+{
+    return m_before && std::any_of(m_said.begin(), m_said.end(), [this](const auto& verdict) {
+        return verdict.second == solver::Outcome::NoSolution && verdict.first == *m_before;
+    });
 }
 
 void Hint::start(const solver::Board& board)
@@ -87,23 +130,34 @@ void Hint::start(const solver::Board& board)
     const Search run = searchForTesting() ? searchForTesting() : Search(&solver::solve);
     try {
         m_worker = std::jthread([this, board, search, run](std::stop_token stop) {
-            solver::Limits limits;
-            limits.stop = std::move(stop);
-            solver::Answer answer = run(board, limits);
+            solver::Answer answer;
+            try {
+                solver::Limits limits;
+                limits.stop = std::move(stop);
+                answer = run(board, limits);
+            } catch (...) {
+                // Whatever the search throws, running out of memory above all, would end the
+                // game from here: the board is left undecided, as by a search out of time.
+                answer = solver::Answer();
+                answer.outcome = solver::Outcome::Undecided;
+            }
             {
                 const std::lock_guard lock(m_mailboxLock);
                 m_mailbox.emplace(search, std::move(answer));
             }
             // Posted even when stopped: only the window's thread knows whether the answer is still
             // wanted, since a stop and an answer may cross.
-            emit answerPosted(QPrivateSignal());
+            try {
+                emit answerPosted(QPrivateSignal());
+            } catch (...) {
+                // No memory for the event: the answer waits in the mailbox for the next Ctrl+H.
+            }
         });
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // No thread to search on, under a limit of memory or of threads: no hint from this board,
         // said as for a search that found none, and the game goes on.
         m_searched.reset();
-        m_said = board;
-        emit noWayFound();
+        say(board, solver::Outcome::Undecided);
         return;
     }
     emit busyChanged(true);
@@ -142,16 +196,25 @@ void Hint::take()
         break;
     }
     case solver::Outcome::NoSolution:
-        m_said = board;
-        emit lost();
-        break;
     case solver::Outcome::Undecided:
-        m_said = board;
-        emit noWayFound();
+        say(board, answer.outcome);
         break;
     case solver::Outcome::Solved:
         break;
     }
+}
+
+void Hint::say(const solver::Board& board, solver::Outcome outcome)
+{
+    try {
+        m_said.emplace_back(board, outcome);
+    } catch (const std::bad_alloc&) {
+        // Said all the same; only asked again, the board is searched anew.
+    }
+    if (outcome == solver::Outcome::NoSolution)
+        emit lost();
+    else
+        emit noWayFound();
 }
 
 void Hint::outline(Position p)

@@ -30,14 +30,23 @@ public:
     ~Hint() override;
 
     // The next move from board: outlined at once while the board is on the plan, else searched for.
-    // Asking again while that board is searched, or of a board already said to have no move from
-    // it, says nothing.
+    // Asking again while that board is searched says nothing; of a board of this deal already said
+    // to have no solution, or no way found, the same is said again at once, with no search.
     void ask(const solver::Board& board);
     // The board after a click, an undo or a deal. When it has changed, the outline goes and a
     // search under way stops; its answer never comes.
     void played(const solver::Board& board);
+    // The same deal again: the outline, the plan and a search under way go. What was said of its
+    // boards stays: a board without a solution has none whatever led to it, and a board left
+    // undecided would only cost the same search again.
+    void restarted();
+    // A new deal: as a restart, and what was said of the last deal's boards is forgotten.
+    void dealt();
     // Stops a search under way; its answer never comes.
     void stop();
+    // Whether the board before the last change that played() was told of is one said to have no
+    // solution: after a move, the board that its undo brings back.
+    bool lostBefore() const;
     // Whether a search is under way.
     bool pending() const { return m_searched.has_value(); }
 
@@ -49,9 +58,10 @@ signals:
     void outlineChanged(Hint::Position p);
     // A search began (true), or ended (false), answered or stopped.
     void busyChanged(bool busy);
-    // The board has no solution. Said once of a board.
+    // The board has no solution: found by a search, or asked again of a board found so.
     void lost();
-    // The search ended with neither a solution nor a proof that there is none. Said once of a board.
+    // The search ended with neither a solution nor a proof that there is none, or threw; or the
+    // board asked of is one that this was said of before.
     void noWayFound();
     // From the worker: its answer waits in the mailbox.
     void answerPosted(QPrivateSignal);
@@ -61,16 +71,23 @@ private:
     // The worker's answer, on the window's thread.
     void take();
     void outline(Position p);
+    // Drops the outline and the plan, and stops a search under way.
+    void forgetPlan();
+    // Says the outcome, and keeps it for the board until the next deal.
+    void say(const solver::Board& board, solver::Outcome outcome);
 
     std::function<solver::Board()> m_liveBoard;
     // Counts the searches begun; an answer is taken only from the last, and only while awaited.
     int m_search = 0;
     std::optional<solver::Board> m_searched; // the board of the search under way
     solver::Board m_board; // the board as last asked of or played to
+    std::optional<solver::Board> m_before; // the board before m_board, when played() told of both
     // The plan: the boards it passes and the click from each.
     std::vector<solver::Board> m_planBoards;
     std::vector<Position> m_planMoves;
-    std::optional<solver::Board> m_said; // the last board said to be lost, or to have no way found
+    // This deal's boards said to be lost (NoSolution) or to have no way found (Undecided). A deal
+    // has few: each took a Ctrl+H.
+    std::vector<std::pair<solver::Board, solver::Outcome>> m_said;
     QTimer* m_outlineTimer = nullptr;
     // The worker hands its answer over here; the signal only says that it has.
     std::mutex m_mailboxLock;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The program from outside, as a user starts it: its options, no display, one game per session.
+# The program from outside, as a user starts it: its options, no display, one game per session,
+# and a hint's search that runs out of memory.
 # Usage: commandline.sh PROGRAM VERSION   (with a headless QT_QPA_PLATFORM, as the tests have)
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 game=$1 version=$2
 work=$(mktemp -d)
 # The player's own settings stay out of it.
@@ -120,4 +122,85 @@ kill -9 $!
 wait $! 2>/dev/null || true
 [ "$(grep -c 'settings in .*: it is not a settings file; it is set aside as .*\.broken' "$work/warned")" -eq 1 ] ||
     fail "a broken settings file: $(cat "$work/warned")"
-echo "command line, settings and one game per session: as expected"
+
+# Out of memory in the hint's search at Hell: the game says "The hint found no way on from here."
+# and plays on. It starts under the limit of address space that such a search once ended the game
+# at (ulimit -v 270000); there, the limit is brought down to what the game maps once it has dealt,
+# and room for the worker's stack and 4 MB more, which a search at Hell outgrows at once. On a
+# virtual X server, keys from xdotool, the boxes read as a screen reader reads them. The sanitizers
+# map memory of their own and take no such limit.
+if [ -z "${ASAN_OPTIONS:-}${TSAN_OPTIONS:-}" ]; then
+    mkfifo "$work/display"
+    Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x768x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+    read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+    env -u DISPLAY XDG_RUNTIME_DIR="$work" /usr/libexec/at-spi-bus-launcher >"$work/launcher.log" 2>&1 &
+    # Killed outright, the launcher would leave its bus's daemon running: it is asked to end first.
+    launcher=$!
+    trap 'kill "$launcher" 2>/dev/null && wait "$launcher" 2>/dev/null; kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+    gdbus wait --session --timeout 30 org.a11y.Bus || fail "no accessibility bus: $(cat "$work/launcher.log")"
+    x() { DISPLAY=":$display" "$@"; }
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" \
+        bash -c 'ulimit -v 270000 && exec "$0"' "$game" >"$work/limited.log" 2>&1 &
+    pid=$!
+    main_window() {
+        local w
+        for w in $(x xdotool search --onlyvisible --name '^Zindlets$' 2>/dev/null); do
+            x xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 545' && echo "$w" && return 0
+        done
+        return 1
+    }
+    within 'main_window >/dev/null || ! kill -0 $pid' "no main window under ulimit -v 270000"
+    kill -0 "$pid" || fail "the game did not start under ulimit -v 270000: $(cat "$work/limited.log")"
+    window=$(main_window)
+    # The box over the window, if one is open.
+    box() { x xdotool search --onlyvisible --name '^Zindlets$' 2>/dev/null | grep -vx "$window" | head -1; }
+    # The game's tree as a screen reader reads it.
+    tree() { env -u DISPLAY /usr/bin/python3 "$here/screenreader.py" zindlets 20; }
+    # The difficulty group's last item, Hell !!!, 442 + 17 and 48 + 108 in the window. Its deal
+    # locks the tiles that stand on their colours, which Easy never does.
+    x xdotool windowfocus --sync "$window" mousemove --window "$window" 459 156 click 1
+    within 'tree | grep -q "locked\"$"' "no locks at Hell: $(tree)"
+    mapped=$(sed -n 's/^VmSize:[^0-9]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status")
+    # A thread's stack is as large as the limit of a stack, or 32 MB with none.
+    stack=$(ulimit -s)
+    [ "$stack" != unlimited ] || stack=32768
+    prlimit --pid "$pid" --as=$(((mapped + stack + 4096) * 1024))
+    # A deal lost at the deal may be proved so before the search needs memory: the next one, then.
+    found=
+    for _ in 1 2 3 4 5 6 7 8; do
+        x xdotool windowfocus --sync "$window" key ctrl+h
+        # No box within the search's ten seconds: a plan found in what memory there was.
+        for _ in $(seq 150); do
+            [ -z "$(box)" ] && kill -0 "$pid" || break
+            sleep 0.1
+        done
+        kill -0 "$pid" || { rc=0 && wait "$pid" || rc=$?; fail "Ctrl+H ended the game (status $rc): $(cat "$work/limited.log")"; }
+        if [ -n "$(box)" ]; then
+            said=$(tree)
+            if grep -qx ' *label "The hint found no way on from here."' <<<"$said"; then
+                found=yes
+            else
+                grep -qx ' *label "No solution from here: deal a new game."' <<<"$said" || fail "the box said: $said"
+            fi
+            x xdotool windowfocus --sync "$(box)" key Return
+            within '[ -z "$(box)" ]' "the box did not close"
+        fi
+        [ -z "$found" ] || break
+        x xdotool windowfocus --sync "$window" key ctrl+n
+    done
+    [ -n "$found" ] || fail "no search ran out of memory in eight deals at Hell"
+    # The game plays on: a click on a free tile beside the X, which a deal puts in the centre, is a
+    # move. Tiles are 56 pixels apart, the first centred at 47, 47.
+    free=$(tree | grep -o 'push button "row [345], column [345]: [a-z]* tile on [^"]*"' \
+        | grep -v -e 'locked"$' -e ': X tile' | head -1 | sed 's/.*row \([345]\), column \([345]\).*/\1 \2/')
+    [ -n "$free" ] || fail "no free tile beside the X: $(tree)"
+    read -r row column <<<"$free"
+    x xdotool mousemove --window "$window" $((47 + 56 * (column - 1))) $((47 + 56 * (row - 1))) click 1
+    within 'tree | grep -q "label \"Moves: 1\""' "no move after the box: $(tree)"
+    # And it closes as ever.
+    x xdotool windowfocus --sync "$window" key ctrl+q
+    rc=0
+    wait "$pid" || rc=$?
+    [ "$rc" -eq 0 ] || fail "closed under the limit, status $rc: $(cat "$work/limited.log")"
+fi
+echo "command line, settings, one game per session and a search out of memory: as expected"

@@ -1,6 +1,7 @@
-// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again, the
-// search off the window's thread with its busy pointer and its stops, and the boxes for a board
-// with no solution and for one where none was found.
+// Hints through the window: Ctrl+H, the outline and the focus, the plan kept and made again and
+// taken away by F5, the search off the window's thread with its busy pointer and its stops, a
+// search that throws, and the boxes for a board with no solution and for one where none was found:
+// said again at once until the next deal, and never over another box.
 #include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -16,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 
 #include <QRadioButton>
 #include <pthread.h>
@@ -24,8 +27,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <new>
 #include <random>
+#include <stdexcept>
 
 using Unit1::Position;
 
@@ -42,8 +48,10 @@ QString untouched(const TForm1& form)
               .arg(Unit1::BackXTileNo);
 }
 
+// A box closed since leaves the window to be made active again, as a player's click would.
 void hint(TForm1& form)
 {
+    QApplication::setActiveWindow(&form);
     QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
 }
 
@@ -55,23 +63,40 @@ Qt::CursorShape boardPointer(const TForm1& form)
 const QString NoWayFound = QStringLiteral("The hint found no way on from here.");
 
 // With the refusal box seen first, Ctrl+H opens a box of the text in the refusal's place, without an
-// icon and with the search over; asked again of the same board, it opens nothing and changes nothing.
-void saidOnceInTheRefusalsPlace(TForm1& form, const BoxAnswerer& answerer, const QString& text)
+// icon and with the search over; asked again of the same board, it says the same at once, with no
+// search, and changes nothing.
+void saidAgainInTheRefusalsPlace(
+    TForm1& form, const BoxAnswerer& answerer, const std::function<int()>& searches, const QString& text)
 {
     QApplication::setActiveWindow(&form);
     const QString before = untouched(form);
+    const int searched = searches();
     hint(form);
     QTRY_COMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen[1].text, text);
     QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
     QCOMPARE(answerer.seen[1].icon, QMessageBox::NoIcon);
     QVERIFY(!form.HintPending());
+    QCOMPARE(searches(), searched + 1);
     QApplication::setActiveWindow(&form);
     hint(form);
+    // Said before the key's handler returned: no search ran.
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen[2].text, text);
+    QCOMPARE(answerer.seen[2].place, answerer.seen[0].place);
     QVERIFY(!form.HintPending());
-    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(searches(), searched + 1);
     QCOMPARE(outlinedTile(form), Position(0));
     QCOMPARE(untouched(form), before);
+}
+
+// Message boxes open at once.
+int openBoxes()
+{
+    int open = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        open += qobject_cast<const QMessageBox*>(w) && w->isVisible();
+    return open;
 }
 } // namespace
 
@@ -139,6 +164,29 @@ private:
     std::atomic<int> m_stopped { 0 };
 };
 
+// Counts the searches begun on the hint's worker; each runs search, the real solver unless told.
+class CountedSearch {
+public:
+    explicit CountedSearch(Hint::Search search = &solver::solve)
+        : m_search(std::move(search))
+    {
+        Hint::setSearchForTesting([this](const solver::Board& board, const solver::Limits& limits) {
+            ++m_begun;
+            return m_search(board, limits);
+        });
+    }
+    // Only once no worker can be left in the search: the window that ran them has gone.
+    ~CountedSearch() { Hint::setSearchForTesting({}); }
+    CountedSearch(const CountedSearch&) = delete;
+    CountedSearch& operator=(const CountedSearch&) = delete;
+
+    int begun() const { return m_begun; }
+
+private:
+    const Hint::Search m_search;
+    std::atomic<int> m_begun { 0 };
+};
+
 class tst_hint : public QObject {
     Q_OBJECT
 private slots:
@@ -156,15 +204,24 @@ private slots:
     void searchStopsWhenTheBoardChanges();
     void staleAnswerIsDropped();
     void closingMidSearchReturnsAtOnce();
-    void noWayFoundIsSaidOnce();
+    void noWayFoundIsSaidAgainAtOnce();
     void noSolutionFitsTheBoard_data();
     void noSolutionFitsTheBoard();
+    void undoIsAdvisedOnlyToABoardNotKnownLost();
+    void verdictsLastUntilTheNextDeal_data();
+    void verdictsLastUntilTheNextDeal();
+    void searchThatThrowsFindsNoWay_data();
+    void searchThatThrowsFindsNoWay();
+    void answerUnderAnotherBoxWaitsForIt();
+    void restartTakesTheHintAway_data();
+    void restartTakesTheHintAway();
     void hintOnTheHelpPageDoesNothing();
 
 private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<ScriptedDraws> draws;
     std::unique_ptr<HeldSearch> held;
+    std::unique_ptr<CountedSearch> counted;
     std::mt19937_64 dealRng { 11 };
 };
 
@@ -181,6 +238,7 @@ void tst_hint::cleanup()
 {
     form.reset();
     held.reset();
+    counted.reset();
     Hint::setSearchForTesting({});
     draws.reset();
 }
@@ -454,10 +512,10 @@ void tst_hint::noThreadForTheSearch()
     QCOMPARE(answerer.seen.size(), 1);
 }
 
-void tst_hint::noWayFoundIsSaidOnce()
+void tst_hint::noWayFoundIsSaidAgainAtOnce()
 {
     // No time for a search: only what needs none is answered.
-    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    counted = std::make_unique<CountedSearch>([](const solver::Board& board, const solver::Limits& limits) {
         solver::Limits instant = limits;
         instant.time = std::chrono::milliseconds(0);
         return solver::solve(board, instant);
@@ -473,15 +531,18 @@ void tst_hint::noWayFoundIsSaidOnce()
     QTest::mouseClick(form->BitBtn(20), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, Refusal);
-    saidOnceInTheRefusalsPlace(*form, answerer, NoWayFound);
+    saidAgainInTheRefusalsPlace(
+        *form, answerer, [this] { return counted->begun(); }, NoWayFound);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
 
+    // Another board is searched afresh.
     QTest::mouseClick(form->BitBtn(48), Qt::LeftButton);
     hint(*form);
-    QTRY_COMPARE(answerer.seen.size(), 3);
-    QCOMPARE(answerer.seen[2].text, NoWayFound);
+    QTRY_COMPARE(answerer.seen.size(), 4);
+    QCOMPARE(answerer.seen[3].text, NoWayFound);
+    QCOMPARE(counted->begun(), 2);
 }
 
 void tst_hint::noSolutionFitsTheBoard_data()
@@ -499,9 +560,10 @@ void tst_hint::noSolutionFitsTheBoard_data()
 }
 
 // A board with no solution: the box says so in a box placed as the move rule's, and offers Undo only
-// while there is a move to take back; only the first time for the same board.
+// while there is a move to take back; asked again, the same at once.
 void tst_hint::noSolutionFitsTheBoard()
 {
+    counted = std::make_unique<CountedSearch>();
     QFETCH(QList<int>, clicks);
     QFETCH(int, x);
     QFETCH(QString, text);
@@ -521,7 +583,223 @@ void tst_hint::noSolutionFitsTheBoard()
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, Refusal);
-    saidOnceInTheRefusalsPlace(*form, answerer, text);
+    saidAgainInTheRefusalsPlace(
+        *form, answerer, [this] { return counted->begun(); }, text);
+}
+
+// Every board of the deal said to be lost is remembered: the undo is offered only where the board it
+// brings back is not one of them, and a board come back to is said lost at once.
+void tst_hint::undoIsAdvisedOnlyToABoardNotKnownLost()
+{
+    counted = std::make_unique<CountedSearch>();
+    const QString undoOrDeal
+        = QStringLiteral("No solution from here: undo the last move or deal a new game.");
+    const QString deal = QStringLiteral("No solution from here: deal a new game.");
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    putBoard(*form, Solved, CornerDeadEnd);
+    form->ClearDisabledTiles();
+    form->DisableTiles();
+    BoxAnswerer answerer;
+    QApplication::setActiveWindow(form.get());
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, deal);
+
+    // The one move, to 1: the board it leaves is lost too, and so is the one its undo brings back.
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+    QCOMPARE(Unit1::XTileNo, Position(1));
+    QVERIFY(form->BitBtn50->isEnabled());
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text, deal);
+    QCOMPARE(counted->begun(), 2);
+
+    // Undone, and played again: each board is said lost at once.
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(Unit1::XTileNo, Position(9));
+    hint(*form);
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen[2].text, deal);
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+    hint(*form);
+    QCOMPARE(answerer.seen.size(), 4);
+    QCOMPARE(answerer.seen[3].text, deal);
+    QCOMPARE(counted->begun(), 2);
+    QVERIFY(!form->HintPending());
+}
+
+void tst_hint::verdictsLastUntilTheNextDeal_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("searches"); // by the end
+    // The same deal: its boards are what they were.
+    QTest::newRow("F5") << QStringLiteral("restart") << 1;
+    // The same board, dealt anew: searched again.
+    QTest::newRow("New Game") << QStringLiteral("deal") << 2;
+}
+
+// What was said of a board holds through the deal's restarts; a new deal forgets it, even when it
+// deals that board again.
+void tst_hint::verdictsLastUntilTheNextDeal()
+{
+    QFETCH(QString, action);
+    QFETCH(int, searches);
+    counted = std::make_unique<CountedSearch>([](const solver::Board&, const solver::Limits&) {
+        return solver::Answer(); // undecided
+    });
+    // Every deal is the solved board, so that the next deal brings the same board.
+    const auto solved = replaceWithSolvedWindow(form);
+    QApplication::setActiveWindow(form.get());
+    const QString dealt = untouched(*form);
+    BoxAnswerer answerer;
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, NoWayFound);
+    QCOMPARE(counted->begun(), 1);
+
+    QApplication::setActiveWindow(form.get());
+    if (action == QLatin1String("restart"))
+        QTest::keyClick(form.get(), Qt::Key_F5);
+    else
+        QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    QCOMPARE(untouched(*form), dealt);
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text, NoWayFound);
+    QCOMPARE(counted->begun(), searches);
+    QVERIFY(!form->HintPending());
+}
+
+void tst_hint::searchThatThrowsFindsNoWay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("out of memory") << 0;
+    QTest::newRow("a standard exception") << 1;
+    QTest::newRow("no exception class") << 2;
+}
+
+// Whatever the search throws stays on its worker: the hint says it found no way, as for a search
+// out of time, and the game goes on; the next board gets its hint.
+void tst_hint::searchThatThrowsFindsNoWay()
+{
+    QFETCH(int, kind);
+    static std::atomic<int> thrown;
+    thrown = kind;
+    Hint::setSearchForTesting([](const solver::Board&, const solver::Limits&) -> solver::Answer {
+        switch (thrown.load()) {
+        case 0:
+            throw std::bad_alloc();
+        case 1:
+            throw std::length_error("endgame list");
+        default:
+            throw 7;
+        }
+    });
+    BoxAnswerer answerer;
+    const QString before = untouched(*form);
+    hint(*form);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, NoWayFound);
+    QVERIFY(!form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QCOMPARE(untouched(*form), before);
+
+    Hint::setSearchForTesting({});
+    QApplication::setActiveWindow(form.get());
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QCOMPARE(Unit1::MoveCount, 1);
+    const solver::Answer plan = solver::solve(form->LiveBoard());
+    QCOMPARE(plan.outcome, solver::Outcome::Solution);
+    hint(*form);
+    QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+    QCOMPARE(answerer.seen.size(), 1);
+}
+
+// A search that ends while another box is open, here the move rule's refusal, says its box once that
+// one has closed; two boxes are never open at once.
+void tst_hint::answerUnderAnotherBoxWaitsForIt()
+{
+    held = std::make_unique<HeldSearch>();
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    putBoard(*form, Solved, CornerDeadEnd);
+    form->ClearDisabledTiles();
+    form->DisableTiles();
+    QApplication::setActiveWindow(form.get());
+    hint(*form);
+    QTRY_COMPARE(held->begun(), 1);
+
+    int mostOpen = 0;
+    bool answeredUnder = false;
+    // Watches for a second box over the refusal and closes it, so that a failing run ends.
+    QTimer watch;
+    QPointer<QMessageBox> refusal;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        mostOpen = std::max(mostOpen, openBoxes());
+        QWidget* top = QApplication::activeModalWidget();
+        if (refusal && top && top != refusal)
+            top->close();
+    });
+    BoxAnswerer answerer([&](QMessageBox* box) {
+        if (answerer.seen.size() != 1)
+            return;
+        refusal = box;
+        watch.start(5);
+        // The search ends and its answer is handed over, the refusal still open.
+        held->release();
+        QTRY_VERIFY(!form->HintPending());
+        answeredUnder = true;
+        mostOpen = std::max(mostOpen, openBoxes());
+    });
+    // The red on the centre is far from the X.
+    QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, Refusal);
+    QVERIFY(answeredUnder);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text, QStringLiteral("No solution from here: deal a new game."));
+    QCOMPARE(answerer.seen[1].place, answerer.seen[0].place);
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(openBoxes(), 0);
+    QCOMPARE(held->begun(), 1);
+}
+
+void tst_hint::restartTakesTheHintAway_data()
+{
+    QTest::addColumn<bool>("searching"); // F5 comes while the search goes on, else once it outlined
+    QTest::newRow("outlined") << false;
+    QTest::newRow("searching") << true;
+}
+
+// F5 on the deal as dealt leaves the board as it was, and takes the hint away: the outline goes, or
+// the search stops, and the next Ctrl+H searches anew.
+void tst_hint::restartTakesTheHintAway()
+{
+    QFETCH(bool, searching);
+    held = std::make_unique<HeldSearch>();
+    if (!searching)
+        held->release();
+    const solver::Answer plan = solver::solve(form->LiveBoard());
+    QCOMPARE(plan.outcome, solver::Outcome::Solution);
+    const QString dealt = untouched(*form);
+    hint(*form);
+    QTRY_COMPARE(held->begun(), 1);
+    if (!searching)
+        QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QCOMPARE(untouched(*form), dealt);
+    QCOMPARE(outlinedTile(*form), Position(0));
+    QVERIFY(!form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    if (searching) {
+        QVERIFY(held->waitUntilStopped(1));
+        held->release();
+    }
+
+    hint(*form);
+    QVERIFY(form->HintPending());
+    QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
+    QCOMPARE(held->begun(), 2);
 }
 
 void tst_hint::hintOnTheHelpPageDoesNothing()

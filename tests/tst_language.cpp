@@ -173,19 +173,21 @@ void tst_language::hintBoxesSpeakTheLanguage()
     putBoard(*form, Solved, CornerDeadEnd);
     form->ClearDisabledTiles();
     form->DisableTiles();
+    // The move first: Undo is offered only towards a board not yet said to be lost.
+    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
     hint();
     QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text,
-        expected("No solution from here: deal a new game.",
-            "Von hier aus gibt es keine Lösung: Beginne ein neues Spiel.",
-            "Plus de solution d'ici : lancez une nouvelle partie."));
-    QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
-    hint();
-    QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen[1].text,
         expected("No solution from here: undo the last move or deal a new game.",
             "Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.",
             "Plus de solution d'ici : annulez le dernier coup ou lancez une nouvelle partie."));
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    hint();
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].text,
+        expected("No solution from here: deal a new game.",
+            "Von hier aus gibt es keine Lösung: Beginne ein neues Spiel.",
+            "Plus de solution d'ici : lancez une nouvelle partie."));
 
     // A board that can be won, with no time to search for the way.
     Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {

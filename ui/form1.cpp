@@ -106,6 +106,8 @@ void TForm1::BitBtn52Click(QObject*)
         RadioGroup1->setEnabled(false);
         BitBtn50->setEnabled(false);
         Panel51->show();
+        // No search goes on under the help page, where its answer could not be shown.
+        m_hint->stop();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 
+#include <QApplication>
 #include <QShortcut>
 
 using namespace Unit1;
@@ -58,18 +59,15 @@ void TForm1::CreateHintShortcut()
         else
             Panel0->unsetCursor();
     });
-    // Undo is offered only where there is a move to take back.
-    connect(m_hint, &Hint::lost, this,
-        [this] { ShowHintBox(BitBtn50->isEnabled() ? LostUndoableMessage : LostMessage); });
+    // Undo is offered only where there is a move to take back, and the board it brings back is not
+    // one known to be lost.
+    connect(m_hint, &Hint::lost, this, [this] {
+        ShowHintBox(BitBtn50->isEnabled() && !m_hint->lostBefore() ? LostUndoableMessage : LostMessage);
+    });
     connect(m_hint, &Hint::noWayFound, this, [this] { ShowHintBox(NoWayFoundMessage); });
 
     auto* shortcut = new QShortcut(HintKeys, this);
     connect(shortcut, &QShortcut::activated, this, &TForm1::ShowHint);
-    // Nor does a search go on under the help page, where its answer could not be shown.
-    connect(BitBtn52, &QPushButton::clicked, this, [this] {
-        if (!Panel51->isHidden())
-            m_hint->stop();
-    });
 }
 
 void TForm1::ShowHint()
@@ -80,6 +78,18 @@ void TForm1::ShowHint()
 
 void TForm1::ShowHintBox(const char* message)
 {
+    // Boxes never stack: an answer that comes while another box is open, a refusal or a
+    // congratulation, waits for it to close, and is said then if the board is still the one it was for.
+    if (QWidget* open = QApplication::activeModalWidget()) {
+        connect(
+            open, &QObject::destroyed, this,
+            [this, message, board = LiveBoard()] {
+                if (LiveBoard() == board)
+                    ShowHintBox(message);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const auto place = toolkit::placeByCentre(this, -200, -125);
     toolkit::showMessagePos(tr(message), place.x, place.y, this);
 }
