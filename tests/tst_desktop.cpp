@@ -1,5 +1,6 @@
 // The game on the desktops players use: a dark desktop palette, given before the window is made or
-// while it runs, changes nothing the player sees; hover hints name the shortcuts.
+// while it runs, changes nothing the player sees; hover hints name the shortcuts; windows of fixed
+// size are neither maximised nor left grown.
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
