@@ -27,7 +27,8 @@ fail() {
 }
 # The sanitizer build on a real display excuses libxkbcommon-x11 (see sanitize-display.supp).
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$here/sanitize-display.supp"
-[ -z "${ASAN_OPTIONS:-}" ] || export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leaks-wayland.supp"
+# Mesa's driver keeps no frame pointers: only the slow unwinder reaches past it to name Mesa.
+[ -z "${ASAN_OPTIONS:-}" ] || export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leaks-wayland.supp:fast_unwind_on_malloc=0"
 
 mkfifo "$work/display"
 Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x800x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
