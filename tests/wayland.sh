@@ -20,6 +20,8 @@ work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# A command that fails where nothing waits for it ends the test: it says which.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 fail() {
     echo "FAIL: $*"
     [ ! -s "$work/game.log" ] || { echo "--- the game's output:"; tail -n 40 "$work/game.log"; }
