@@ -103,11 +103,11 @@ if [ -n "$xwayland" ]; then
             /Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w) print x, y, w, h }'
     }
     sized() { [ "$(area "$1" | cut -d' ' -f3-)" = "$2" ]; }
-    # At its own size for ten looks in a row, a second at least: a grown window shows within
-    # a tenth of that.
+    # At its own size for ten looks in a row, a second at least, within 30 looks: a grown window
+    # shows within a tenth of a second, and is back at its own size as soon.
     settled() {
         local looks=0
-        for _ in $(seq 200); do
+        for _ in $(seq 30); do
             if sized "$1" "$2"; then
                 looks=$((looks + 1))
                 [ $looks -lt 10 ] || return 0
@@ -141,7 +141,6 @@ if [ -n "$xwayland" ]; then
     title "$main"
     click $tx $ty
     request() {
-        local x y w h
         case $2 in
         key) key super+shift+m ;;
         double-click) title "$1" && click $tx $ty 2 ;;
