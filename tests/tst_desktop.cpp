@@ -1,5 +1,6 @@
 // The game on the desktops players use: a dark desktop palette, given before the window is made or
-// while it runs, changes nothing the player sees; hover hints name the shortcuts.
+// while it runs, changes nothing the player sees; hover hints name the shortcuts; windows of fixed
+// size are neither maximised nor left grown.
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -114,6 +115,8 @@ private slots:
     void hintsNameTheShortcuts();
     void styleIsFusionUnlessNamed();
     void fixedWindowsAreNeverMaximised();
+    void fixedWindowsTakeTheirSizeBack_data();
+    void fixedWindowsTakeTheirSizeBack();
 };
 
 void tst_desktop::darkDesktopChangesNothing_data()
@@ -211,6 +214,51 @@ void tst_desktop::fixedWindowsAreNeverMaximised()
         QCOMPARE(form->windowHandle()->windowStates(), Qt::WindowNoState);
         QCOMPARE(form->geometry(), before);
     }
+}
+
+void tst_desktop::fixedWindowsTakeTheirSizeBack_data()
+{
+    QTest::addColumn<bool>("box");
+    QTest::newRow("the main window") << false;
+    QTest::newRow("the refusal box") << true;
+}
+
+// As a compositor maximises an X window under XWayland: the screen's size, and no maximised state.
+void tst_desktop::fixedWindowsTakeTheirSizeBack()
+{
+    QFETCH(bool, box);
+    const QSize screen(1268, 959);
+    struct Seen {
+        QSize own;
+        bool grown = false;
+        bool back = false;
+    };
+    const auto maximise = [screen](QWidget& window) {
+        Seen seen { window.size() };
+        QWindowSystemInterface::handleGeometryChange(window.windowHandle(), QRect(window.pos(), screen));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        seen.grown = window.size() == screen;
+        seen.back = QTest::qWaitFor([&] { return window.size() == seen.own; }, 5000);
+        return seen;
+    };
+    auto form = shownWindow();
+    Seen seen;
+    if (box) {
+        BoxAnswerer answerer([&](QMessageBox* b) { seen = maximise(*b); });
+        // A tile that is no neighbour of the X is refused in a box.
+        QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+        QCOMPARE(answerer.seen.size(), 1);
+    } else {
+        seen = maximise(*form);
+        QCOMPARE(seen.own, QSize(545, 433));
+    }
+    QVERIFY(seen.grown);
+    QVERIFY2(seen.back,
+        qPrintable(QStringLiteral("left at %1 x %2, not %3 x %4")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .arg(seen.own.width())
+                       .arg(seen.own.height())));
 }
 
 // Run as given, and again with -style windows and with QT_STYLE_OVERRIDE: ZINDLETS_STYLE says

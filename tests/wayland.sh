@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# The game on a real Wayland compositor, natively (QT_QPA_PLATFORM=wayland), where Qt draws the
-# title bar and its maximise button: weston, drawing into a virtual X server of the test's own,
-# passes on the clicks and keys sent to that X server. Every title-bar button, a double click on
-# the title and weston's maximise key, then ten moves, the refusal box, the hint and the help page:
-# the game must go on, at its own size. The window is found in screenshots by its colours.
-# Usage: wayland.sh PROGRAM
+# The game on a real Wayland compositor: weston, drawing into a virtual X server of the test's own,
+# passes on the clicks and keys sent to that X server.
+# Natively (QT_QPA_PLATFORM=wayland) Qt draws the title bar and its maximise button. Every
+# title-bar button, a double click on the title and weston's maximise key, then ten moves, the
+# refusal box, the hint and the help page; ten maximise presses 50 ms apart on the window and on
+# the refusal box, each followed by ten moves: the game must go on, at its own size, with no
+# protocol error. The window is found in screenshots by its colours.
+# With xwayland, weston runs Xwayland and the game goes there by itself, as on a Wayland desktop:
+# weston frames its windows, and its maximise key and a double click on its title must leave the
+# main window and the refusal box at their own size, or bring them back to it at once.
+# Usage: wayland.sh PROGRAM [xwayland]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 game=$1
+mode=${2:-native}
+xwayland=
+[ "$mode" != xwayland ] || xwayland=yes
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# A command that fails where nothing waits for it ends the test: it says which.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 fail() {
     echo "FAIL: $*"
     [ ! -s "$work/game.log" ] || { echo "--- the game's output:"; tail -n 40 "$work/game.log"; }
@@ -19,16 +29,17 @@ fail() {
 }
 # The sanitizer build on a real display excuses libxkbcommon-x11 (see sanitize-display.supp).
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$here/sanitize-display.supp"
-[ -z "${ASAN_OPTIONS:-}" ] || export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leaks-wayland.supp"
+# Mesa's driver keeps no frame pointers: only the slow unwinder reaches past it to name Mesa.
+[ -z "${ASAN_OPTIONS:-}" ] || export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/leaks-wayland.supp:fast_unwind_on_malloc=0"
 
 mkfifo "$work/display"
-Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x768x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 9 -nolisten tcp -screen 0 1024x800x24 9>"$work/display" >"$work/xvfb.log" 2>&1 &
 read -r -t 30 display <"$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
 export DISPLAY=:$display
-# weston's window fills the X screen at its top left, so the two share coordinates. It listens
-# once that window is made.
+# weston's window lies at the X screen's top left, so the two share coordinates. It listens once
+# that window is made.
 env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET weston --backend=x11-backend.so --use-pixman --no-config \
-    --shell=desktop-shell.so --idle-time=0 --width=1024 --height=768 --socket=zindlets-test >"$work/weston.log" 2>&1 &
+    --shell=desktop-shell.so ${xwayland:+--xwayland} --idle-time=0 --width=1024 --height=768 --socket=zindlets-test >"$work/weston.log" 2>&1 &
 weston=$!
 for _ in $(seq 300); do
     [ -S "$work/zindlets-test" ] && break
@@ -36,8 +47,25 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -S "$work/zindlets-test" ] || fail "weston did not start within 30 s: $(cat "$work/weston.log")"
+# weston moves its pointer by as much as the X server's moves, from where the pointer came into
+# its window; until then it stays at the top left, over the panel's terminal button. The pointer
+# comes in from below the window, where the X screen goes on.
+xdotool mousemove 512 790 && xdotool mousemove 1023 767
 
-env -u DISPLAY WAYLAND_DISPLAY=zindlets-test QT_QPA_PLATFORM=wayland "$game" >"$work/game.log" 2>&1 &
+if [ -n "$xwayland" ]; then
+    # weston names the display it starts Xwayland on as the first X program comes.
+    xdisplay=
+    for _ in $(seq 100); do
+        xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+        [ -n "$xdisplay" ] && break
+        sleep 0.1
+    done
+    [ -n "$xdisplay" ] || fail "weston started no Xwayland: $(cat "$work/weston.log")"
+    # No platform named, as on a Wayland desktop: the game chooses X.
+    env -u QT_QPA_PLATFORM DISPLAY="$xdisplay" WAYLAND_DISPLAY=zindlets-test "$game" >"$work/game.log" 2>&1 &
+else
+    env -u DISPLAY WAYLAND_DISPLAY=zindlets-test QT_QPA_PLATFORM=wayland "$game" >"$work/game.log" 2>&1 &
+fi
 pid=$!
 
 alive() {
@@ -59,9 +87,104 @@ await() {
 away() { xdotool mousemove 1023 767; }
 click() { xdotool mousemove "$1" "$2" click --repeat "${3:-1}" --delay 120 1 && away; }
 key() { xdotool key --delay 60 "$@"; }
+# Ten presses of weston's maximise key, 50 ms apart.
+burst() { xdotool key --delay 50 $(printf 'super+shift+m %.0s' $(seq 10)); }
 # A screenshot, then what is where in it.
 snap() { xwd -root -silent >"$work/shot"; }
 look() { /usr/bin/python3 "$here/screenshot.py" "$@" <"$work/shot"; }
+
+if [ -n "$xwayland" ]; then
+    onx() { DISPLAY=$xdisplay "$@"; }
+    # The game's windows on Xwayland, each with the game's name as its title, and their client
+    # areas as "X Y WIDTH HEIGHT" on the screen, which weston's shares.
+    windows() { onx xdotool search --onlyvisible --name '^Zindlets$' 2>/dev/null || true; }
+    area() {
+        onx xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+            /Width:/ { w = $2 } /Height:/ { h = $2 } END { if (w) print x, y, w, h }'
+    }
+    sized() { [ "$(area "$1" | cut -d' ' -f3-)" = "$2" ]; }
+    # At its own size for ten looks in a row, a second at least, within 30 looks: a grown window
+    # shows within a tenth of a second, and is back at its own size as soon.
+    settled() {
+        local looks=0
+        for _ in $(seq 30); do
+            if sized "$1" "$2"; then
+                looks=$((looks + 1))
+                [ $looks -lt 10 ] || return 0
+            else
+                looks=0
+            fi
+            alive "$3"
+            sleep 0.1
+        done
+        fail "$3: $(area "$1")"
+    }
+    one() { [ "$(windows | wc -l)" = 1 ]; }
+    two() { [ "$(windows | wc -l)" = 2 ]; }
+    # The main window is the one of 545 x 433; the splash before it is smaller.
+    main=
+    mainwindow() {
+        local w
+        for w in $(windows); do sized "$w" "545 433" && main=$w && return 0; done
+        return 1
+    }
+    away
+    await "no main window of 545 x 433 on Xwayland" mainwindow
+    await "the splash stayed" one
+    # weston's frame puts the title 14 px above the client area.
+    title() {
+        local x y w h
+        read -r x y w h < <(area "$1")
+        tx=$((x + w / 2)) ty=$((y - 14))
+    }
+    # Keys go to the window last clicked.
+    title "$main"
+    click $tx $ty
+    request() {
+        case $2 in
+        key) key super+shift+m ;;
+        double-click) title "$1" && click $tx $ty 2 ;;
+        esac
+    }
+    for how in key key double-click double-click; do
+        request "$main" $how
+        settled "$main" "545 433" "the main window after weston's $how"
+    done
+    echo "the main window kept its size"
+
+    # A tile not next to the X is refused in a box, which keeps its own size as well. Squares are
+    # 56 px apart from (16, 16), their tiles 40 px from 9 px in.
+    read -r x y w h < <(area "$main")
+    click $((x + 45)) $((y + 45 + 56 * 6))
+    await "no refusal box" two
+    box=$(windows | grep -v -x "$main")
+    shown() { [ -n "$(area "$1")" ]; }
+    await "the refusal box not shown" shown "$box"
+    own=$(area "$box" | cut -d' ' -f3-)
+    title "$box"
+    click $tx $ty
+    for how in key key double-click double-click; do
+        request "$box" $how
+        settled "$box" "$own" "the refusal box after weston's $how"
+    done
+    settled "$main" "545 433" "the main window under the box"
+    key Return
+    await "the refusal box stayed" one
+    echo "the refusal box kept its size ($own)"
+    # Its Close button ends the game.
+    read -r x y w h < <(area "$main")
+    click $((x + 486)) $((y + 406))
+    for _ in $(seq 200); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 $pid 2>/dev/null && fail "the Close button left the game running"
+    status=0
+    wait $pid || status=$?
+    [ $status -eq 0 ] || fail "the game ended with status $status"
+    echo "PASS: every window kept its size under XWayland"
+    exit 0
+fi
 
 # The window is found by the panels' teal, which fills the client area but for the bevels at its
 # edges: at (7, 5) from the client's corner, 533 x 423 of its 545 x 433. Qt's frame adds 3 px at
@@ -126,7 +249,8 @@ move() {
 away
 await "no main window" found
 await "the X not dealt at the centre" xat 4 4
-frame || fail "no frame of Qt's around the window: $(look $grey)"
+# Qt draws its frame a while after the window shows.
+await "no frame of Qt's around the window" framed
 buttons=$(inner)
 
 # Minimised, the window leaves weston's screen; its window switcher brings it back.
@@ -158,15 +282,34 @@ done
 await "moves left the window grown" framed
 echo "ten moves made"
 
+# Ten moves around the X and back, each to a tile next to the one before.
+tour() {
+    local x=$c y=$r step
+    for step in 0,-1 1,-1 1,0 1,1 0,1 -1,1 -1,0 -1,-1 0,-1 0,0; do
+        move $((x + ${step%,*})) $((y + ${step#*,}))
+    done
+}
+# Presses that come while the window is being made anew.
+burst
+await "the burst left the window grown" framed
+tour
+await "moves after the burst left the window grown" framed
+echo "ten presses and ten moves made"
+
 # A tile not next to the X is refused in a box, which a maximise does not close.
 tile 1 7
 click $tx $ty
 await "no refusal box" boxed
 key super+shift+m
 await "the refusal box closed" boxed
+burst
+await "the burst closed the refusal box" boxed
 key Return
 await "the refusal box stayed" unboxed
 xat "$c" "$r" || fail "the X moved after a refusal"
+tour
+await "moves after the refusal box left the window grown" framed
+echo "ten presses on the refusal box and ten moves made"
 
 # The hint outlines the tile to play, for two seconds. The keyboard may come back to the window
 # only a while after the box went: Ctrl+H is pressed again until the outline shows.

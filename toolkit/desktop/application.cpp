@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -76,6 +77,29 @@ namespace {
     bool platformChosen = false;
     // Set on a window that was made anew to undo a maximise.
     const char* const remadeProperty = "toolkitRemade";
+    // Set on a box while execKept runs it: the box is shown again by its next run.
+    const char* const keptProperty = "toolkitKept";
+
+    // QWidget::destroy() is protected; reached through a class of our own, it drops the native
+    // window of any widget, and with it the buffers its content was drawn in.
+    struct NativeWindow : QWidget {
+        static void drop(QWidget& widget)
+        {
+            constexpr auto destroy = &NativeWindow::destroy;
+            (widget.*destroy)(true, true);
+        }
+    };
+
+    // The window comes back at its own size on a native window, and with buffers, of its own. The
+    // compositor goes on showing the buffers of the window it was, as it fades out, and Qt keeps
+    // five: a few makings anew in half a second would use up every one, and Qt would wait for
+    // one within a paint, read the compositor's next maximise there and acknowledge it just
+    // before it hands over the frame, which ends the connection.
+    void makeAnew(QWidget& window)
+    {
+        NativeWindow::drop(window);
+        window.show();
+    }
 
     // Whether the player names a style, as Qt reads one: -style NAME, -style=NAME (with one dash
     // or two) or QT_STYLE_OVERRIDE.
@@ -205,9 +229,32 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
                 if (platformName() == QLatin1String("wayland") && window->isVisible()) {
                     window->setProperty(remadeProperty, true);
                     window->hide();
-                    window->show();
+                    // Its native window is still handling this event: it goes once Qt is done.
+                    if (!window->property(keptProperty).toBool())
+                        QMetaObject::invokeMethod(
+                            window,
+                            [window] {
+                                if (!window->isVisible())
+                                    makeAnew(*window);
+                            },
+                            Qt::QueuedConnection);
                 }
             }
+        }
+    // Under XWayland the compositor may give a maximised X window the screen's size without
+    // marking it maximised, hints of a fixed size or not: the window asks for its own size back.
+    if (event->type() == QEvent::Resize)
+        if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            const QSize own = window->minimumSize();
+            if (own == window->maximumSize() && static_cast<QResizeEvent*>(event)->size() != own)
+                QMetaObject::invokeMethod(
+                    window,
+                    [window] {
+                        const QSize size = window->minimumSize();
+                        if (size == window->maximumSize() && window->size() != size)
+                            window->resize(size);
+                    },
+                    Qt::QueuedConnection);
         }
     return QApplication::eventFilter(watched, event);
 }
@@ -309,10 +356,15 @@ void showErrorBox(const QString& message, QWidget* owner)
 
 void execKept(QDialog& box)
 {
-    do {
+    box.setProperty(keptProperty, true);
+    for (;;) {
         box.setProperty(remadeProperty, false);
         box.exec();
-    } while (box.property(remadeProperty).toBool());
+        if (!box.property(remadeProperty).toBool())
+            break;
+        NativeWindow::drop(box);
+    }
+    box.setProperty(keptProperty, false);
 }
 
 } // namespace toolkit

@@ -19,10 +19,11 @@ public:
 
 // The application object: the classic look on every desktop, Fusion unless the player names
 // another style, with that style's light palette whatever the desktop's. Windows of fixed size
-// are never maximised; on a Wayland desktop the game runs through XWayland when it can, unless
-// the player names a platform. When no display can be opened it says so in one line on stderr
-// and ends the program with status 1, instead of Qt's abort. Screen readers find the program on
-// the desktop's accessibility bus whenever they start, before it or after it.
+// are never maximised, and take their own size back from a compositor that grows them anyway;
+// on a Wayland desktop the game runs through XWayland when it can, unless the player names a
+// platform. When no display can be opened it says so in one line on stderr and ends the program
+// with status 1, instead of Qt's abort. Screen readers find the program on the desktop's
+// accessibility bus whenever they start, before it or after it.
 class Application : public QApplication {
     Q_OBJECT
 public:
