@@ -150,7 +150,7 @@ void tst_language::windowTexts_data()
     QTest::newRow("hell") << "RadioGroup1.4" << QByteArray("text")
                           << expected("Hell !!!", "Hölle !!!", "Enfer !!!");
     QTest::newRow("new game") << "BitBtn51" << QByteArray("text")
-                              << expected("New Game", "Neues Spiel", "Nouveau jeu");
+                              << expected("New Game", "Neues Spiel", "Nouvelle partie");
     QTest::newRow("undo") << "BitBtn50" << QByteArray("text") << expected("Undo", "Zurück", "Annuler");
     QTest::newRow("moves") << "Label2" << QByteArray("text") << expected("Moves", "Züge", "Coups");
     QTest::newRow("visit us") << "Label5" << QByteArray("text")
@@ -161,7 +161,7 @@ void tst_language::windowTexts_data()
     QTest::newRow("new game tip") << "BitBtn51" << QByteArray("toolTip")
                                   << expected("New Game (Ctrl+N); the same deal again: F5",
                                          "Neues Spiel (Strg+N); dasselbe Spiel noch einmal: F5",
-                                         "Nouveau jeu (Ctrl+N) ; la même donne à nouveau : F5");
+                                         "Nouvelle partie (Ctrl+N) ; la même donne à nouveau : F5");
     QTest::newRow("close tip") << "CloseButton" << QByteArray("toolTip")
                                << expected("Close (Ctrl+Q)", "Ende (Strg+Q)", "Fermer (Ctrl+Q)");
     QTest::newRow("board description")
@@ -275,6 +275,12 @@ void tst_language::helpDocumentIsTheLanguagesOwn()
         qPrintable(help.left(200)));
     QVERIFY(help.contains(expected(
         "Have fun, and good luck!", "Viel Spaß und viel Glück!", "Amusez-vous bien, et bonne chance !")));
+    // The buttons as the language names them, in its order: the button's name after its kind.
+    for (const QString& button :
+        { expected("HELP / PLAY button:'", "Taste HILFE / SPIELEN:", "Bouton AIDE / JOUER :"),
+            expected("NEW GAME button:", "Taste NEUES SPIEL:", "Bouton NOUVELLE PARTIE :"),
+            expected("UNDO button:", "Taste ZURÜCK:", "Bouton ANNULER :") })
+        QVERIFY2(help.contains(button), qPrintable(button));
 }
 
 void tst_language::everyHelpDocumentReads_data()
