@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -380,6 +381,21 @@ void tst_language::captionsFitTheirControls()
                                .arg(button->objectName())
                                .arg(captionRoom(button))));
         }
+    }
+    for (int i = 0; i < form->RadioGroup1->count(); ++i) {
+        const QRadioButton* item = form->RadioGroup1->item(i);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        // Within the item and within the group's frame.
+        const int right = std::min(room.right(), form->RadioGroup1->contentsRect().right() - item->x());
+        const int wide = item->fontMetrics().horizontalAdvance(item->text());
+        QVERIFY2(room.left() + wide - 1 <= right,
+            qPrintable(QStringLiteral("\"%1\" is %2 px wide, its item has %3")
+                           .arg(item->text())
+                           .arg(wide)
+                           .arg(right - room.left() + 1)));
     }
     for (const QLabel* label : { static_cast<QLabel*>(form->Label2), static_cast<QLabel*>(form->Label5) }) {
         const int wide = label->fontMetrics().horizontalAdvance(label->text());
