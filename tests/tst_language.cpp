@@ -2,15 +2,19 @@
 // ZINDLETS_EXPECTED naming the language it must come out in ("de", "fr", or "C" for the texts
 // as designed).
 #include "game/hint.h"
+#include "game/levels.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/files.h"
 #include "support/testmain.h"
+#include "toolkit/desktop/application.h"
 #include "toolkit/desktop/settings.h"
+#include "toolkit/desktop/shell.h"
 #include "toolkit/rtf/reader.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
+#include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
 
@@ -18,9 +22,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -36,6 +46,55 @@ QString expected(const char* c, const char* de, const char* fr)
     if (language != "C")
         qFatal("ZINDLETS_EXPECTED is \"%s\": de, fr or C, please", language.constData());
     return QString::fromUtf8(c);
+}
+
+// The pixels of an image that are not white.
+int inkIn(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
+
+// How many pixels of a box's text its label cuts off: its text as the label draws it, once
+// inside the label and once on a canvas with room all round.
+int inkCutOff(QMessageBox* box)
+{
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return -1;
+    QImage shown(label->size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    label->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    const int room = 40;
+    const QRect contents = label->contentsRect();
+    QImage whole(label->size() + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        painter.drawText(contents.translated(room, room), flags, label->text());
+    }
+    return inkIn(whole) - inkIn(shown);
+}
+
+// The width a button's caption has inside its edge, beside its icon if it has one.
+int captionRoom(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    if (!button->icon().isNull())
+        room -= button->iconSize().width() + 4; // the styles' gap between icon and text
+    return room;
 }
 
 } // namespace
@@ -56,6 +115,9 @@ private slots:
     void qtsOwnTextsToo();
     void resultsSpeakTheLanguage_data();
     void resultsSpeakTheLanguage();
+    void captionsFitTheirControls();
+    void boxTextsShowWhole_data();
+    void boxTextsShowWhole();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -89,7 +151,7 @@ void tst_language::windowTexts_data()
     QTest::newRow("hell") << "RadioGroup1.4" << QByteArray("text")
                           << expected("Hell !!!", "Hölle !!!", "Enfer !!!");
     QTest::newRow("new game") << "BitBtn51" << QByteArray("text")
-                              << expected("New Game", "Neues Spiel", "Nouveau jeu");
+                              << expected("New Game", "Neues Spiel", "Nouvelle partie");
     QTest::newRow("undo") << "BitBtn50" << QByteArray("text") << expected("Undo", "Zurück", "Annuler");
     QTest::newRow("moves") << "Label2" << QByteArray("text") << expected("Moves", "Züge", "Coups");
     QTest::newRow("visit us") << "Label5" << QByteArray("text")
@@ -100,7 +162,7 @@ void tst_language::windowTexts_data()
     QTest::newRow("new game tip") << "BitBtn51" << QByteArray("toolTip")
                                   << expected("New Game (Ctrl+N); the same deal again: F5",
                                          "Neues Spiel (Strg+N); dasselbe Spiel noch einmal: F5",
-                                         "Nouveau jeu (Ctrl+N) ; la même donne à nouveau : F5");
+                                         "Nouvelle partie (Ctrl+N) ; la même donne à nouveau : F5");
     QTest::newRow("close tip") << "CloseButton" << QByteArray("toolTip")
                                << expected("Close (Ctrl+Q)", "Ende (Strg+Q)", "Fermer (Ctrl+Q)");
     QTest::newRow("board description")
@@ -216,6 +278,12 @@ void tst_language::helpDocumentIsTheLanguagesOwn()
         qPrintable(help.left(200)));
     QVERIFY(help.contains(expected(
         "Have fun, and good luck!", "Viel Spaß und viel Glück!", "Amusez-vous bien, et bonne chance !")));
+    // The buttons as the language names them, in its order: the button's name after its kind.
+    for (const QString& button :
+        { expected("HELP / PLAY button:'", "Taste HILFE / SPIELEN:", "Bouton AIDE / JOUER :"),
+            expected("NEW GAME button:", "Taste NEUES SPIEL:", "Bouton NOUVELLE PARTIE :"),
+            expected("UNDO button:", "Taste ZURÜCK:", "Bouton ANNULER :") })
+        QVERIFY2(help.contains(button), qPrintable(button));
 }
 
 void tst_language::everyHelpDocumentReads_data()
@@ -295,6 +363,95 @@ void tst_language::resultsSpeakTheLanguage()
     QCOMPARE(form->Label1->toolTip(), said);
     QCOMPARE(form->Label1->accessibleDescription(), said);
     QFile::remove(path);
+}
+
+// Every caption of the side panel within its control, in both views.
+void tst_language::captionsFitTheirControls()
+{
+    for (bool help : { false, true }) {
+        if (help)
+            QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+        for (const QPushButton* button :
+            { static_cast<QPushButton*>(form->BitBtn52), static_cast<QPushButton*>(form->BitBtn51),
+                static_cast<QPushButton*>(form->BitBtn50), static_cast<QPushButton*>(form->CloseButton) }) {
+            const int wide
+                = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+            QVERIFY2(wide <= captionRoom(button),
+                qPrintable(QStringLiteral("\"%1\" is %2 px wide, %3 has %4")
+                               .arg(button->text())
+                               .arg(wide)
+                               .arg(button->objectName())
+                               .arg(captionRoom(button))));
+        }
+    }
+    for (int i = 0; i < form->RadioGroup1->count(); ++i) {
+        const QRadioButton* item = form->RadioGroup1->item(i);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        // Within the item and within the group's frame.
+        const int right = std::min(room.right(), form->RadioGroup1->contentsRect().right() - item->x());
+        const int wide = item->fontMetrics().horizontalAdvance(item->text());
+        QVERIFY2(room.left() + wide - 1 <= right,
+            qPrintable(QStringLiteral("\"%1\" is %2 px wide, its item has %3")
+                           .arg(item->text())
+                           .arg(wide)
+                           .arg(right - room.left() + 1)));
+    }
+    for (const QLabel* label : { static_cast<QLabel*>(form->Label2), static_cast<QLabel*>(form->Label5) }) {
+        const int wide = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(wide <= label->contentsRect().width(),
+            qPrintable(QStringLiteral("\"%1\" is %2 px wide, its label %3")
+                           .arg(label->text())
+                           .arg(wide)
+                           .arg(label->contentsRect().width())));
+    }
+}
+
+// Each box the game shows, its text whole at the box's size: the dots and accents above
+// capitals too.
+void tst_language::boxTextsShowWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("refusal") << QStringLiteral("refusal");
+    for (int level = 0; level < int(Unit1::DifficultyLevels.size()); ++level)
+        QTest::newRow(qPrintable(QStringLiteral("congratulation %1").arg(level)))
+            << QStringLiteral("win %1").arg(level);
+    QTest::newRow("no solution") << QStringLiteral("No solution from here: deal a new game.");
+    QTest::newRow("no solution, undo")
+        << QStringLiteral("No solution from here: undo the last move or deal a new game.");
+    QTest::newRow("no way found") << QStringLiteral("The hint found no way on from here.");
+    QTest::newRow("link") << QStringLiteral("link");
+    QTest::newRow("help unread") << QStringLiteral("help");
+}
+
+void tst_language::boxTextsShowWhole()
+{
+    QFETCH(QString, box);
+    QList<int> cut;
+    BoxAnswerer answerer([&](QMessageBox* shown) { cut << inkCutOff(shown); });
+    if (box == QLatin1String("refusal")) {
+        QTest::mouseClick(form->BitBtn(1), Qt::LeftButton); // far from the X on the centre
+    } else if (box.startsWith(QLatin1String("win "))) {
+        QTest::mouseClick(form->RadioGroup1->item(box.mid(4).toInt()), Qt::LeftButton);
+        putBoard(*form, Solved, OneFromSolved);
+        QTest::mouseClick(form->BitBtn(Unit1::Centre), Qt::LeftButton);
+    } else if (box == QLatin1String("link")) {
+        toolkit::setOpener([](const QUrl&) { return false; });
+        QTest::mouseClick(form->Label4, Qt::LeftButton);
+        toolkit::setOpener({});
+    } else if (box == QLatin1String("help")) {
+        toolkit::showErrorBox(QCoreApplication::translate("TForm1", "The help text could not be read: %1")
+                                  .arg(QStringLiteral("x")),
+            form.get());
+    } else {
+        const auto place = toolkit::placeByCentre(form.get(), -200, -125);
+        toolkit::showMessagePos(
+            QCoreApplication::translate("TForm1", box.toUtf8().constData()), place.x, place.y, form.get());
+    }
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(cut, QList<int> { 0 });
 }
 
 ZINDLETS_TEST_MAIN(tst_language)

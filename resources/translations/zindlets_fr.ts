@@ -289,7 +289,7 @@
     <message>
         <location filename="../../ui/layout.cpp" line="153"/>
         <source>New Game</source>
-        <translation>Nouveau jeu</translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <location filename="../../ui/layout.cpp" line="157"/>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../../ui/keyboard.cpp" line="118"/>
         <source>New Game (%1)</source>
-        <translation>Nouveau jeu (%1)</translation>
+        <translation>Nouvelle partie (%1)</translation>
     </message>
     <message>
         <location filename="../../ui/keyboard.cpp" line="119"/>
@@ -344,7 +344,7 @@
     <message>
         <location filename="../../ui/keyboard.cpp" line="139"/>
         <source>New Game (%1); the same deal again: %2</source>
-        <translation>Nouveau jeu (%1) ; la même donne à nouveau : %2</translation>
+        <translation>Nouvelle partie (%1) ; la même donne à nouveau : %2</translation>
     </message>
     <message>
         <location filename="../../ui/keyboard.cpp" line="98"/>

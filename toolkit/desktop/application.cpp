@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QStyle>
@@ -13,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -354,8 +357,45 @@ void showErrorBox(const QString& message, QWidget* owner)
     execKept(box);
 }
 
+namespace {
+    // A label lays its lines out by its font's ascent and descent, but accents above capitals (the
+    // dots of "Ü", the accent of "É") and some glyphs' sides reach beyond them. A label whose text
+    // can be selected clips its text to those lines; one that cannot draws it whole, into margins
+    // as wide as the ink reaches out.
+    void keepInkInside(QLabel& label)
+    {
+        label.setTextInteractionFlags(
+            label.textInteractionFlags() & ~(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        const QFontMetrics metrics(label.font());
+        int above = 0;
+        int below = 0;
+        int left = 0;
+        int right = 0;
+        // By word as well as by line: a wrapped line starts and ends with a word.
+        const QStringList lines = label.text().split(QLatin1Char('\n'));
+        QStringList pieces = lines;
+        for (const QString& line : lines)
+            pieces += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& piece : std::as_const(pieces)) {
+            const QString ink = piece.trimmed();
+            if (ink.isEmpty())
+                continue;
+            const QRect bounds = metrics.tightBoundingRect(ink);
+            above = std::max(above, -bounds.top() - metrics.ascent());
+            below = std::max(below, bounds.bottom() + 1 - metrics.descent());
+            left = std::max(left, -bounds.left());
+            right = std::max(right, bounds.right() + 1 - metrics.horizontalAdvance(ink));
+        }
+        label.setContentsMargins(left, above, right, below);
+    }
+}
+
 void execKept(QDialog& box)
 {
+    // QMessageBox names its text's label so.
+    if (qobject_cast<QMessageBox*>(&box))
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            keepInkInside(*label);
     box.setProperty(keptProperty, true);
     for (;;) {
         box.setProperty(remadeProperty, false);

@@ -46,7 +46,8 @@ private:
 };
 
 // Runs a modal box until it is answered: a box whose window was made anew to undo a maximise
-// (see Application) is closed by it without an answer, and goes on.
+// (see Application) is closed by it without an answer, and goes on. A message box shows its text
+// whole, the accents above capitals included, at the price of its text not being selectable.
 void execKept(QDialog& box);
 
 // The style's own light palette, whatever the desktop's, with every colour set.
