@@ -42,28 +42,28 @@ QList<QPair<QString, QTextCharFormat>> runsOf(const QTextBlock& block)
 }
 
 // The language this run expects.
-QByteArray language()
+QByteArray runLanguage()
 {
     const QByteArray language = qgetenv("ZINDLETS_EXPECTED");
     return language.isEmpty() ? QByteArray("C") : language;
 }
 
 // The text for the language this run expects.
-QString expected(const char* c, const char* de, const char* fr)
+QString inLanguage(const char* c, const char* de, const char* fr)
 {
-    if (language() == "de")
+    if (runLanguage() == "de")
         return QString::fromUtf8(de);
-    if (language() == "fr")
+    if (runLanguage() == "fr")
         return QString::fromUtf8(fr);
-    if (language() != "C")
-        qFatal("ZINDLETS_EXPECTED is \"%s\": de, fr or C, please", language().constData());
+    if (runLanguage() != "C")
+        qFatal("ZINDLETS_EXPECTED is \"%s\": de, fr or C, please", runLanguage().constData());
     return QString::fromUtf8(c);
 }
 
 // The design's document in this run's language, read alone.
 bool readAlone(QTextEdit& viewer)
 {
-    QFile source(expected(":/help.rtf", ":/help.de.rtf", ":/help.fr.rtf"));
+    QFile source(inLanguage(":/help.rtf", ":/help.de.rtf", ":/help.fr.rtf"));
     return source.open(QIODevice::ReadOnly) && toolkit::loadRtf(viewer, source);
 }
 
@@ -111,7 +111,7 @@ void tst_help::cleanupTestCase()
 
 void tst_help::source()
 {
-    if (language() != "C")
+    if (runLanguage() != "C")
         QSKIP("the English document's source");
     QFile file(QStringLiteral(":/help.rtf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -245,7 +245,7 @@ void tst_help::paragraphs()
     QFETCH(QString, family);
     QFETCH(bool, underlined);
     QFETCH(QList<Run>, runs);
-    if (language() != "C")
+    if (runLanguage() != "C")
         QSKIP("the English document's paragraphs");
 
     const QTextBlock block = paragraph(*doc, number);
@@ -274,7 +274,7 @@ void tst_help::paragraphs()
 
 void tst_help::maroonTrailingSpaces()
 {
-    if (language() != "C")
+    if (runLanguage() != "C")
         QSKIP("the English document's paragraph");
     // Paragraph 22 ends in two maroon spaces; no other text is maroon.
     const auto runs = runsOf(paragraph(*doc, 22));
@@ -359,7 +359,8 @@ void tst_help::gamesOwnPageFollows()
     QCOMPARE(paragraph(*doc, DesignParagraphs).text(), QString());
     const QTextBlock heading = paragraph(*doc, DesignParagraphs + 1);
     QCOMPARE(heading.text(),
-        expected("KEYS, HINTS AND RESULTS", "TASTEN, TIPPS UND ERGEBNISSE", "TOUCHES, INDICES ET RÉSULTATS"));
+        inLanguage(
+            "KEYS, HINTS AND RESULTS", "TASTEN, TIPPS UND ERGEBNISSE", "TOUCHES, INDICES ET RÉSULTATS"));
     const auto runs = runsOf(heading);
     QCOMPARE(runs.size(), 1);
     const QTextCharFormat& format = runs[0].second;
@@ -387,23 +388,24 @@ void tst_help::gamesOwnPageFollows()
 void tst_help::pageNamesTheKeysAsQtDoes_data()
 {
     QTest::addColumn<QString>("said");
-    QTest::newRow("hint") << expected("HINT (Ctrl+H):", "TIPP (Strg+H):", "INDICE (Ctrl+H) :");
-    QTest::newRow("same deal") << expected(
-        "SAME DEAL AGAIN (F5):", "GLEICHES SPIEL NOCHMAL (F5):", "MÊME PARTIE (F5) :");
-    QTest::newRow("symbols") << expected("SYMBOLS (Ctrl+M):", "SYMBOLE (Strg+M):", "SYMBOLES (Ctrl+M) :");
-    QTest::newRow("tab and space") << expected(
+    QTest::newRow("hint") << inLanguage("HINT (Ctrl+H):", "TIPP (Strg+H):", "INDICE (Ctrl+H)\u00a0:");
+    QTest::newRow("same deal") << inLanguage(
+        "SAME DEAL AGAIN (F5):", "GLEICHES SPIEL NOCHMAL (F5):", "MÊME PARTIE (F5)\u00a0:");
+    QTest::newRow("symbols") << inLanguage(
+        "SYMBOLS (Ctrl+M):", "SYMBOLE (Strg+M):", "SYMBOLES (Ctrl+M)\u00a0:");
+    QTest::newRow("tab and space") << inLanguage(
         "Tab takes the focus from one control to the next, and Space presses",
         "Tab bringt den Fokus zum nächsten Bedienelement, und Leertaste drückt",
         "Tab passe le focus d'une commande à la suivante, et Espace appuie");
-    QTest::newRow("the side panel's") << expected(
+    QTest::newRow("the side panel's") << inLanguage(
         "Ctrl+N = New Game,  Ctrl+Z = Undo,  F1 = this page or the game,  Ctrl+Q = close the game.",
         "Strg+N = Neues Spiel,  Strg+Z = Rückgängig,  F1 = diese Seite oder das Spiel,  Strg+Q = Spiel "
         "beenden.",
         "Ctrl+N = Nouvelle partie,  Ctrl+Z = Annuler,  F1 = cette page ou le jeu,  Ctrl+Q = fermer le jeu.");
-    QTest::newRow("keypad") << expected(
+    QTest::newRow("keypad") << inLanguage(
         "7 8 9 up and to the left, up, up and to the right; 4 6 left, right; 1 2 3",
         "7 8 9 nach links oben, oben, rechts oben; 4 6 nach links, rechts; 1 2 3",
-        "7 8 9 en haut à gauche, en haut, en haut à droite ; 4 6 à gauche, à droite ; 1 2 3");
+        "7 8 9 en haut à gauche, en haut, en haut à droite\u00a0; 4 6 à gauche, à droite\u00a0; 1 2 3");
 }
 
 void tst_help::pageNamesTheKeysAsQtDoes()
@@ -420,27 +422,28 @@ void tst_help::pageNamesTheKeysAsQtDoes()
 void tst_help::pageSaysWhatTheGameOffers_data()
 {
     QTest::addColumn<QString>("said");
-    QTest::newRow("a whole solution") << expected("A hint comes only from a whole solution",
+    QTest::newRow("a whole solution") << inLanguage("A hint comes only from a whole solution",
         "Einen Tipp gibt es nur aus einer ganzen Lösung", "Un indice ne vient que d'une solution complète");
-    QTest::newRow("won with hints") << expected("A game won after a hint counts as won with hints.",
+    QTest::newRow("won with hints") << inLanguage("A game won after a hint counts as won with hints.",
         "zählt als mit Tipps gewonnen.", "compte comme gagnée avec indices.");
-    QTest::newRow("counted once") << expected("A deal counts once in the results",
+    QTest::newRow("counted once") << inLanguage("A deal counts once in the results",
         "Ein Spiel zählt in den Ergebnissen nur einmal",
         "Une donne ne compte qu'une fois dans les résultats");
-    QTest::newRow("results shown") << expected(
+    QTest::newRow("results shown") << inLanguage(
         "Rest the mouse pointer on the move counter (MOVES and its number)",
         "auf dem Zugzähler (ZÜGE und seine Zahl)", "sur le compteur de coups (COUPS et son nombre)");
-    QTest::newRow("lost from the start") << expected("a deal can be lost from the start",
+    QTest::newRow("lost from the start") << inLanguage("a deal can be lost from the start",
         "kann ein Spiel von Anfang an verloren sein", "une donne peut être perdue dès le départ");
-    QTest::newRow("the boxes' buttons") << expected(
+    QTest::newRow("the boxes' buttons") << inLanguage(
         "\"Same deal again\" (F5), \"Undo\" where there is a move to take back, \"New game\", and \"Close\"",
         "„Gleiches Spiel nochmal“ (F5), „Rückgängig“, wo es einen Zug zurückzunehmen gibt, „Neues Spiel“ und "
         "„Schließen“",
-        "« Même partie » (F5), « Annuler » s'il y a un coup à reprendre, « Nouvelle partie », et « Fermer »");
-    QTest::newRow("the choice") << expected("the check box \"Deal only games that can be won\"",
+        "«\u00a0Même partie\u00a0» (F5), «\u00a0Annuler\u00a0» s'il y a un coup à reprendre, «\u00a0Nouvelle "
+        "partie\u00a0», et «\u00a0Fermer\u00a0»");
+    QTest::newRow("the choice") << inLanguage("the check box \"Deal only games that can be won\"",
         "das Kästchen „Nur lösbare Spiele geben“",
-        "la case à cocher « Ne distribuer que des parties gagnables »");
-    QTest::newRow("its options") << expected(
+        "la case à cocher «\u00a0Ne distribuer que des parties gagnables\u00a0»");
+    QTest::newRow("its options") << inLanguage(
         "--winnable or --no-winnable", "--winnable oder --no-winnable", "--winnable ou --no-winnable");
 }
 
