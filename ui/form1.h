@@ -141,7 +141,7 @@ public:
     bool SymbolsShown() const;
 
     // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus, once a
-    // search off the window's thread has found a whole solution; the board shows the busy pointer
+    // search off the window's thread has found a whole solution; the window shows the busy pointer
     // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
     void ShowHint();
     // The live board, its locks and where the level locks next, for the solver.
