@@ -70,6 +70,15 @@ bool readAlone(QTextEdit& viewer)
 // The design's document: 52 paragraphs and four empty ones, the last left by its final \par.
 constexpr int DesignParagraphs = 56;
 
+// The paragraphs after the design's document, a line each.
+QString gamesOwnPage(const QTextDocument& doc)
+{
+    QString page;
+    for (QTextBlock b = paragraph(doc, DesignParagraphs + 1); b.isValid(); b = b.next())
+        page += b.text() + QLatin1Char('\n');
+    return page;
+}
+
 } // namespace
 
 class tst_help : public QObject {
@@ -372,9 +381,7 @@ void tst_help::gamesOwnPageFollows()
         QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
     QCOMPARE(heading.blockFormat().alignment() & Qt::AlignHCenter, Qt::Alignment());
 
-    QString page;
-    for (QTextBlock b = heading; b.isValid(); b = b.next())
-        page += b.text() + QLatin1Char('\n');
+    const QString page = gamesOwnPage(*doc);
     for (const char* source : { "\\", "{", "}", "%", "rtf" })
         QVERIFY2(!page.contains(QLatin1String(source)), source);
     // Its text in blue, its headings in navy: nothing in red or maroon, which the design keeps for
@@ -411,9 +418,7 @@ void tst_help::pageNamesTheKeysAsQtDoes_data()
 void tst_help::pageNamesTheKeysAsQtDoes()
 {
     QFETCH(QString, said);
-    QString page;
-    for (QTextBlock b = paragraph(*doc, DesignParagraphs + 1); b.isValid(); b = b.next())
-        page += b.text() + QLatin1Char('\n');
+    const QString page = gamesOwnPage(*doc);
     QVERIFY2(page.contains(said), qPrintable(page));
 }
 
@@ -449,7 +454,9 @@ void tst_help::pageSaysWhatTheGameOffers_data()
 
 void tst_help::pageSaysWhatTheGameOffers()
 {
-    pageNamesTheKeysAsQtDoes();
+    QFETCH(QString, said);
+    const QString page = gamesOwnPage(*doc);
+    QVERIFY2(page.contains(said), qPrintable(page));
 }
 
 // F1 shows the help page from its top; at the end of its scrolling the game's own page is in view.
