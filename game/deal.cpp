@@ -33,6 +33,7 @@ void ShuffleLayout(std::string& layout)
 void TForm1::BitBtn51Click(QObject*)
 {
     m_hint->dealt();
+    HideFocusRing();
     ClearForDeal();
     RandBoardTiles();
     for (Position i = 1; i <= Squares; ++i)
@@ -69,6 +70,7 @@ void TForm1::RestartDeal()
     // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was:
     // it counts once, however often it is played again.
     m_hint->restarted();
+    HideFocusRing();
     const bool hinted = m_hintShown;
     const bool won = m_winCounted;
     ClearForDeal();

@@ -11,6 +11,7 @@ void TForm1::BitBtn50Click(QObject*)
 {
     if (!BackTile || !BackXTile)
         return;
+    HideFocusRing();
     BitBtnX = BackTile;
     CurTile = BackXTile;
     XTileNo = BackTileNo;

@@ -1,9 +1,15 @@
-// The help document as the viewer holds it, and the viewer in the help panel.
+// The help document as the viewer holds it, the game's own page after it, and the viewer in the
+// help panel. Run once per language, with LANGUAGE set and ZINDLETS_EXPECTED naming the language
+// the page must come out in ("de", "fr", or "C", as when it is not set); the design's paragraphs
+// are checked one by one in English.
 #include "support/board.h"
 #include "support/testmain.h"
+#include "toolkit/rtf/reader.h"
+#include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "ui/form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -35,6 +41,44 @@ QList<QPair<QString, QTextCharFormat>> runsOf(const QTextBlock& block)
     return runs;
 }
 
+// The language this run expects.
+QByteArray runLanguage()
+{
+    const QByteArray language = qgetenv("ZINDLETS_EXPECTED");
+    return language.isEmpty() ? QByteArray("C") : language;
+}
+
+// The text for the language this run expects.
+QString inLanguage(const char* c, const char* de, const char* fr)
+{
+    if (runLanguage() == "de")
+        return QString::fromUtf8(de);
+    if (runLanguage() == "fr")
+        return QString::fromUtf8(fr);
+    if (runLanguage() != "C")
+        qFatal("ZINDLETS_EXPECTED is \"%s\": de, fr or C, please", runLanguage().constData());
+    return QString::fromUtf8(c);
+}
+
+// The design's document in this run's language, read alone.
+bool readAlone(QTextEdit& viewer)
+{
+    QFile source(inLanguage(":/help.rtf", ":/help.de.rtf", ":/help.fr.rtf"));
+    return source.open(QIODevice::ReadOnly) && toolkit::loadRtf(viewer, source);
+}
+
+// The design's document: 52 paragraphs and four empty ones, the last left by its final \par.
+constexpr int DesignParagraphs = 56;
+
+// The paragraphs after the design's document, a line each.
+QString gamesOwnPage(const QTextDocument& doc)
+{
+    QString page;
+    for (QTextBlock b = paragraph(doc, DesignParagraphs + 1); b.isValid(); b = b.next())
+        page += b.text() + QLatin1Char('\n');
+    return page;
+}
+
 } // namespace
 
 class tst_help : public QObject {
@@ -50,6 +94,13 @@ private slots:
     void noSourceShows();
     void viewerIsReadOnly();
     void viewerKeepsItsPlace();
+    void designDocumentAsItIs();
+    void gamesOwnPageFollows();
+    void pageNamesTheKeysAsQtDoes_data();
+    void pageNamesTheKeysAsQtDoes();
+    void pageSaysWhatTheGameOffers_data();
+    void pageSaysWhatTheGameOffers();
+    void helpKeyShowsThePage();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -69,6 +120,8 @@ void tst_help::cleanupTestCase()
 
 void tst_help::source()
 {
+    if (runLanguage() != "C")
+        QSKIP("the English document's source");
     QFile file(QStringLiteral(":/help.rtf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray rtf = file.readAll();
@@ -85,8 +138,11 @@ void tst_help::source()
 
 void tst_help::fiftySixParagraphs()
 {
-    // 52 paragraphs and four empty ones, the last left by the final \par.
-    QCOMPARE(doc->blockCount(), 56);
+    QTextEdit alone;
+    QVERIFY(readAlone(alone));
+    QCOMPARE(alone.document()->blockCount(), DesignParagraphs);
+    // The game's own page follows.
+    QVERIFY(doc->blockCount() > DesignParagraphs);
 }
 
 void tst_help::paragraphs_data()
@@ -198,6 +254,8 @@ void tst_help::paragraphs()
     QFETCH(QString, family);
     QFETCH(bool, underlined);
     QFETCH(QList<Run>, runs);
+    if (runLanguage() != "C")
+        QSKIP("the English document's paragraphs");
 
     const QTextBlock block = paragraph(*doc, number);
     QCOMPARE(bool(block.blockFormat().alignment() & Qt::AlignHCenter), centred);
@@ -225,6 +283,8 @@ void tst_help::paragraphs()
 
 void tst_help::maroonTrailingSpaces()
 {
+    if (runLanguage() != "C")
+        QSKIP("the English document's paragraph");
     // Paragraph 22 ends in two maroon spaces; no other text is maroon.
     const auto runs = runsOf(paragraph(*doc, 22));
     QVERIFY(!runs.isEmpty());
@@ -281,6 +341,144 @@ void tst_help::viewerKeepsItsPlace()
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QCOMPARE(bar->value(), end);
     QVERIFY(form->Memo1->isHidden());
+}
+
+// The viewer's first paragraphs are the design's document as it reads alone: each paragraph's
+// alignment and each run's text and look.
+void tst_help::designDocumentAsItIs()
+{
+    QTextEdit alone;
+    QVERIFY(readAlone(alone));
+    for (QTextBlock a = alone.document()->begin(); a.isValid(); a = a.next()) {
+        const QTextBlock b = doc->findBlockByNumber(a.blockNumber());
+        const QString where = QStringLiteral("paragraph %1").arg(a.blockNumber() + 1);
+        QVERIFY2(b.isValid(), qPrintable(where));
+        QCOMPARE(b.text(), a.text());
+        QCOMPARE(b.blockFormat().alignment(), a.blockFormat().alignment());
+        QCOMPARE(b.charFormat().fontPointSize(), a.charFormat().fontPointSize());
+        const auto runs = runsOf(a);
+        QVERIFY2(runsOf(b) == runs, qPrintable(where));
+    }
+}
+
+// After the design's last paragraph, still empty, the page's heading, bold and underlined in
+// navy as the design's "OPTIONS & BUTTONS"; no RTF source and no place of a key shows.
+void tst_help::gamesOwnPageFollows()
+{
+    QCOMPARE(paragraph(*doc, DesignParagraphs).text(), QString());
+    const QTextBlock heading = paragraph(*doc, DesignParagraphs + 1);
+    QCOMPARE(heading.text(),
+        inLanguage(
+            "KEYS, HINTS AND RESULTS", "TASTEN, TIPPS UND ERGEBNISSE", "TOUCHES, INDICES ET RÉSULTATS"));
+    const auto runs = runsOf(heading);
+    QCOMPARE(runs.size(), 1);
+    const QTextCharFormat& format = runs[0].second;
+    QCOMPARE(format.fontPointSize(), 8.0);
+    QCOMPARE(format.foreground().color(), Navy);
+    QVERIFY(format.fontWeight() >= QFont::Bold);
+    QVERIFY(format.fontUnderline());
+    QCOMPARE(QFontInfo(QFont(format.fontFamilies().toStringList().value(0))).family(),
+        QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+    QCOMPARE(heading.blockFormat().alignment() & Qt::AlignHCenter, Qt::Alignment());
+
+    const QString page = gamesOwnPage(*doc);
+    for (const char* source : { "\\", "{", "}", "%", "rtf" })
+        QVERIFY2(!page.contains(QLatin1String(source)), source);
+    // Its text in blue, its headings in navy: nothing in red or maroon, which the design keeps for
+    // its title and its one pair of spaces.
+    for (QTextBlock b = heading; b.isValid(); b = b.next())
+        for (const auto& [text, f] : runsOf(b))
+            QVERIFY2(f.foreground().color() == Navy || f.foreground().color() == Blue, qPrintable(text));
+}
+
+// The keys as the desktop names them in the language of the run, Qt's own names for them.
+void tst_help::pageNamesTheKeysAsQtDoes_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::newRow("hint") << inLanguage("HINT (Ctrl+H):", "TIPP (Strg+H):", "INDICE (Ctrl+H)\u00a0:");
+    QTest::newRow("same deal") << inLanguage(
+        "SAME DEAL AGAIN (F5):", "GLEICHES SPIEL NOCHMAL (F5):", "MÊME PARTIE (F5)\u00a0:");
+    QTest::newRow("symbols") << inLanguage(
+        "SYMBOLS (Ctrl+M):", "SYMBOLE (Strg+M):", "SYMBOLES (Ctrl+M)\u00a0:");
+    QTest::newRow("tab and space") << inLanguage(
+        "Tab takes the focus from one control to the next, and Space presses",
+        "Tab bringt den Fokus zum nächsten Bedienelement, und Leertaste drückt",
+        "Tab passe le focus d'une commande à la suivante, et Espace appuie");
+    QTest::newRow("the side panel's") << inLanguage(
+        "Ctrl+N = New Game,  Ctrl+Z = Undo,  F1 = this page or the game,  Ctrl+Q = close the game.",
+        "Strg+N = Neues Spiel,  Strg+Z = Rückgängig,  F1 = diese Seite oder das Spiel,  Strg+Q = Spiel "
+        "beenden.",
+        "Ctrl+N = Nouvelle partie,  Ctrl+Z = Annuler,  F1 = cette page ou le jeu,  Ctrl+Q = fermer le jeu.");
+    QTest::newRow("keypad") << inLanguage(
+        "7 8 9 up and to the left, up, up and to the right; 4 6 left, right; 1 2 3",
+        "7 8 9 nach links oben, oben, rechts oben; 4 6 nach links, rechts; 1 2 3",
+        "7 8 9 en haut à gauche, en haut, en haut à droite\u00a0; 4 6 à gauche, à droite\u00a0; 1 2 3");
+}
+
+void tst_help::pageNamesTheKeysAsQtDoes()
+{
+    QFETCH(QString, said);
+    const QString page = gamesOwnPage(*doc);
+    QVERIFY2(page.contains(said), qPrintable(page));
+}
+
+// What a player finds there: what a hint is, the results and where they show, lost deals and
+// the boxes' buttons, the choice and its options.
+void tst_help::pageSaysWhatTheGameOffers_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a whole solution") << inLanguage("A hint comes only from a whole solution",
+        "Einen Tipp gibt es nur aus einer ganzen Lösung", "Un indice ne vient que d'une solution complète");
+    QTest::newRow("won with hints") << inLanguage("A game won after a hint counts as won with hints.",
+        "zählt als mit Tipps gewonnen.", "compte comme gagnée avec indices.");
+    QTest::newRow("counted once") << inLanguage("A deal counts once in the results",
+        "Ein Spiel zählt in den Ergebnissen nur einmal",
+        "Une donne ne compte qu'une fois dans les résultats");
+    QTest::newRow("results shown") << inLanguage(
+        "Rest the mouse pointer on the move counter (MOVES and its number)",
+        "auf dem Zugzähler (ZÜGE und seine Zahl)", "sur le compteur de coups (COUPS et son nombre)");
+    QTest::newRow("lost from the start") << inLanguage("a deal can be lost from the start",
+        "kann ein Spiel von Anfang an verloren sein", "une donne peut être perdue dès le départ");
+    QTest::newRow("the boxes' buttons") << inLanguage(
+        "\"Same deal again\" (F5), \"Undo\" where there is a move to take back, \"New game\", and \"Close\"",
+        "„Gleiches Spiel nochmal“ (F5), „Rückgängig“, wo es einen Zug zurückzunehmen gibt, „Neues Spiel“ und "
+        "„Schließen“",
+        "«\u00a0Même partie\u00a0» (F5), «\u00a0Annuler\u00a0» s'il y a un coup à reprendre, «\u00a0Nouvelle "
+        "partie\u00a0», et «\u00a0Fermer\u00a0»");
+    QTest::newRow("the choice") << inLanguage("the check box \"Deal only games that can be won\"",
+        "das Kästchen „Nur lösbare Spiele geben“",
+        "la case à cocher «\u00a0Ne distribuer que des parties gagnables\u00a0»");
+    QTest::newRow("its options") << inLanguage(
+        "--winnable or --no-winnable", "--winnable oder --no-winnable", "--winnable ou --no-winnable");
+}
+
+void tst_help::pageSaysWhatTheGameOffers()
+{
+    QFETCH(QString, said);
+    const QString page = gamesOwnPage(*doc);
+    QVERIFY2(page.contains(said), qPrintable(page));
+}
+
+// F1 shows the help page from its top; at the end of its scrolling the game's own page is in view.
+void tst_help::helpKeyShowsThePage()
+{
+    if (form->Panel51->isVisible())
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!form->RichEdit1->isVisible());
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QVERIFY(form->RichEdit1->isVisible());
+    QScrollBar* bar = form->RichEdit1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QRectF heading = doc->documentLayout()->blockBoundingRect(paragraph(*doc, DesignParagraphs + 1));
+    const QRectF closing = doc->documentLayout()->blockBoundingRect(paragraph(*doc, DesignParagraphs - 4));
+    // The page stands below the design's closing notice, and its end is in view.
+    QVERIFY(heading.top() > closing.bottom());
+    const QRectF last = doc->documentLayout()->blockBoundingRect(doc->lastBlock().previous());
+    QVERIFY(last.bottom() - bar->value() <= form->RichEdit1->viewport()->height());
+    QVERIFY(last.top() - bar->value() >= 0);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QVERIFY(!form->RichEdit1->isVisible());
 }
 
 ZINDLETS_TEST_MAIN(tst_help)

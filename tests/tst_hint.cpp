@@ -326,8 +326,9 @@ void tst_hint::outlineIsPlainOnEveryColour()
     }
 }
 
-// While the search goes on the board shows the busy pointer, and nothing else changes; the answer
-// takes it away.
+// While the search goes on the whole window shows the busy pointer, the side panel and the
+// link included, and nothing else changes; a box opened meanwhile keeps its own pointer. The
+// answer takes the busy pointer away and gives the link its hand back.
 void tst_hint::busyPointerWhileTheHintWorks()
 {
     held = std::make_unique<HeldSearch>();
@@ -336,21 +337,45 @@ void tst_hint::busyPointerWhileTheHintWorks()
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     const QString before = untouched(*form);
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QCOMPARE(form->Label4->cursor().shape(), Qt::PointingHandCursor);
     hint(*form);
-    QCOMPARE(boardPointer(*form), Qt::BusyCursor);
-    QCOMPARE(form->BitBtn(1)->cursor().shape(), Qt::BusyCursor);
-    QCOMPARE(form->BitBtn51->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE(held->begun(), 1);
     QVERIFY(form->HintPending());
+    const QList<QWidget*> controls { form.get(), form->Panel0, form->BitBtn(1), form->Panel50, form->BitBtn51,
+        form->BitBtn52, form->RadioGroup1->item(2), form->Label2, form->Label1, form->Label4,
+        form->CloseButton };
+    for (const QWidget* control : controls)
+        QVERIFY2(control->cursor().shape() == Qt::BusyCursor, qPrintable(control->objectName()));
     QCOMPARE(outlinedTile(*form), Position(0));
     QCOMPARE(untouched(*form), before);
+
+    // A refusal's box, from a click on a tile that does not touch the X, while the search goes on.
+    QList<Qt::CursorShape> boxPointers;
+    {
+        BoxAnswerer answerer([&](QMessageBox* box) {
+            boxPointers << box->cursor().shape();
+            // Not the application's pointer either, which would cover the box too.
+            boxPointers << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                           : Qt::ArrowCursor);
+            for (const QAbstractButton* button : box->buttons())
+                boxPointers << button->cursor().shape();
+        });
+        QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+    QVERIFY(boxPointers.size() >= 2);
+    for (Qt::CursorShape shape : boxPointers)
+        QCOMPARE(shape, Qt::ArrowCursor);
+    QVERIFY(form->HintPending());
 
     held->release();
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
     QVERIFY(!form->HintPending());
+    QCOMPARE(form->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!form->Panel0->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QCOMPARE(form->BitBtn51->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(form->Label4->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(untouched(*form), before);
 }
 

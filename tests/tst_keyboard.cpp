@@ -30,6 +30,8 @@ private slots:
     void spaceOnAFocusedTilePlaysIt();
     void theFocusedTileStandsOut_data();
     void theFocusedTileStandsOut();
+    void ringGoesUntilTheNextKey_data();
+    void ringGoesUntilTheNextKey();
     void keyboardAlonePlaysAGameThrough();
     void linkOpensFromTheKeyboard();
     void shortcutsClickTheirControls_data();
@@ -206,6 +208,87 @@ void tst_keyboard::theFocusedTileStandsOut()
     form->CloseButton->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!button->hasFocus());
     QCOMPARE(button->grab().toImage(), before);
+}
+
+namespace {
+
+// Pixels that differ by half the grey scale or more.
+int starkPixels(const QImage& a, const QImage& b)
+{
+    int stark = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            stark += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) >= 128;
+    return stark;
+}
+
+} // namespace
+
+// The ring shows where the keyboard took the focus and stays with the keys of play; a click, a
+// deal, F5 and an undo take it away, the tile keeping the focus, until the next arrow key. No
+// tile of a new board is left ringed.
+void tst_keyboard::ringGoesUntilTheNextKey_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Ctrl+N") << QStringLiteral("Ctrl+N");
+    QTest::newRow("F5") << QStringLiteral("F5");
+    QTest::newRow("a level") << QStringLiteral("level");
+    QTest::newRow("Ctrl+Z after a move by Space") << QStringLiteral("Ctrl+Z");
+    QTest::newRow("a click on the ringed tile") << QStringLiteral("click");
+    QTest::newRow("a click on the board's frame") << QStringLiteral("frame");
+}
+
+void tst_keyboard::ringGoesUntilTheNextKey()
+{
+    QFETCH(QString, action);
+    QApplication::setActiveWindow(form.get());
+    form->BitBtn52->setFocus();
+    // Tab on to tile 18, next to the X.
+    for (int i = 0; i < 18; ++i)
+        key(Qt::Key_Tab);
+    toolkit::CaptionButton* tile = form->BitBtn(18);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+    QVERIFY(tile->showsFocusRing());
+
+    BoxAnswerer answerer;
+    if (action == QLatin1String("Ctrl+N")) {
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    } else if (action == QLatin1String("F5")) {
+        QTest::keyClick(form.get(), Qt::Key_F5);
+    } else if (action == QLatin1String("level")) {
+        // Pressed as a screen reader presses it, the focus staying where it was.
+        form->RadioGroup1->item(1)->click();
+        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+    } else if (action == QLatin1String("Ctrl+Z")) {
+        key(Qt::Key_Space);
+        QCOMPARE(int(Unit1::XTileNo), 18);
+        // A move by the keyboard keeps the ring.
+        QVERIFY(tile->showsFocusRing());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(Unit1::XTileNo), 25);
+    } else if (action == QLatin1String("click")) {
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QCOMPARE(int(Unit1::XTileNo), 18);
+    } else {
+        QTest::mouseClick(form->Panel0, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QVERIFY(answerer.seen.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
+    for (Position p = 1; p <= Unit1::Squares; ++p)
+        QVERIFY2(!form->BitBtn(p)->showsFocusRing(), qPrintable(QString::number(p)));
+    // Nor is it drawn: the tile looks as it does without the focus.
+    const QImage kept = tile->grab().toImage();
+    form->CloseButton->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!tile->hasFocus());
+    QCOMPARE(starkPixels(kept, tile->grab().toImage()), 0);
+    tile->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(tile->hasFocus());
+
+    // The next arrow brings it back where the focus is.
+    const int x = Unit1::XTileNo;
+    key(Qt::Key_Down);
+    QCOMPARE(int(Unit1::XTileNo), x + 7);
+    QVERIFY(tile->showsFocusRing());
 }
 
 void tst_keyboard::keyboardAlonePlaysAGameThrough()

@@ -289,20 +289,27 @@ void tst_language::helpDocumentIsTheLanguagesOwn()
 void tst_language::everyHelpDocumentReads_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("English") << QStringLiteral(":/help.rtf");
-    QTest::newRow("German") << QStringLiteral(":/help.de.rtf");
-    QTest::newRow("French") << QStringLiteral(":/help.fr.rtf");
+    QTest::addColumn<QString>("says");
+    const QString name = QStringLiteral("Zindlets");
+    const QString option = QStringLiteral("--winnable");
+    QTest::newRow("English") << QStringLiteral(":/help.rtf") << name;
+    QTest::newRow("German") << QStringLiteral(":/help.de.rtf") << name;
+    QTest::newRow("French") << QStringLiteral(":/help.fr.rtf") << name;
+    QTest::newRow("the game's own, English") << QStringLiteral(":/playing.rtf") << option;
+    QTest::newRow("the game's own, German") << QStringLiteral(":/playing.de.rtf") << option;
+    QTest::newRow("the game's own, French") << QStringLiteral(":/playing.fr.rtf") << option;
 }
 
 void tst_language::everyHelpDocumentReads()
 {
     QFETCH(QString, file);
+    QFETCH(QString, says);
     QFile source(file);
     QVERIFY(source.open(QIODevice::ReadOnly));
     QTextEdit viewer;
     toolkit::RtfError error;
     QVERIFY2(toolkit::loadRtf(viewer, source, &error), qPrintable(error.message));
-    QVERIFY(viewer.toPlainText().contains(QStringLiteral("Zindlets")));
+    QVERIFY(viewer.toPlainText().contains(says));
 }
 
 // Qt's stock texts come from Qt's own translations: the help viewer's menu here.

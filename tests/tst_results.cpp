@@ -12,12 +12,14 @@
 #include "toolkit/widgets/timer.h"
 #include "ui/form1.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <atomic>
 #include <initializer_list>
@@ -32,6 +34,7 @@ private slots:
     void init();
     void cleanup();
     void bestResultsAreKept();
+    void theWholeCounterShowsThem();
     void aDealCountsOnce_data();
     void aDealCountsOnce();
     void otherGamesWinsStay_data();
@@ -174,6 +177,32 @@ void tst_results::bestResultsAreKept()
     QCOMPARE(said(), QStringLiteral("Easy\nBest: 2 moves. Won 3 games, 1 of them with hints."));
     QCOMPARE(fileContents(path),
         QByteArray("[General]\nLevel0FewestMoves=2\nLevel0WonWithHints=1\nLevel0Won=3\n"));
+}
+
+// The hover hint is the whole move counter's, "Moves" and its number; a screen reader hears it
+// once, from the number.
+void tst_results::theWholeCounterShowsThem()
+{
+    startWith(QByteArray());
+    play(QStringLiteral("W2"));
+    const QString results = QStringLiteral("Easy\nBest: 2 moves. Won 1 game.");
+    QCOMPARE(said(), results);
+    for (toolkit::Label* label : { form->Label2, form->Label1 }) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        const QPoint inside = label->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, label->mapToGlobal(inside));
+        QApplication::sendEvent(label, &help);
+        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(label->objectName()));
+        QCOMPARE(QToolTip::text(), results);
+    }
+    QToolTip::hideText();
+    QAccessibleInterface* moves = QAccessible::queryAccessibleInterface(form->Label2);
+    QVERIFY(moves);
+    QCOMPARE(moves->text(QAccessible::Description), QString());
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(form->Label1);
+    QVERIFY(count);
+    QCOMPARE(count->text(QAccessible::Description), results);
 }
 
 // F5 deals the same deal again: it stays won, and hinted, through its restarts; a shorter win

@@ -4,6 +4,10 @@
 #include "game/solver/solver.h"
 #include "game/unit1.h"
 
+#include <QCursor>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +22,7 @@ class Label;
 class PictureBox;
 class RadioGroup;
 class Timer;
+struct RtfError;
 }
 class Hint;
 class Results;
@@ -136,13 +141,21 @@ public:
     bool SymbolsShown() const;
 
     // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus, once a
-    // search off the window's thread has found a whole solution; the board shows the busy pointer
+    // search off the window's thread has found a whole solution; the window shows the busy pointer
     // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
     void ShowHint();
     // The live board, its locks and where the level locks next, for the solver.
     solver::Board LiveBoard() const;
     // Whether a hint is still being worked out.
     bool HintPending() const;
+    // The busy pointer over the whole window, the side panel and the link included, while the
+    // game works something out for the player; the boxes are windows of their own and keep theirs.
+    void ShowBusy(bool busy);
+
+    // The tiles' focus ring shows while the player plays by the keyboard (Tab, the arrows, Space)
+    // and where a hint gave the focus; it goes at a click, a new board and an undo, until the next
+    // such key, so that no ring is left on a square to read as a hint.
+    void HideFocusRing();
 
 signals:
     // The player turned the symbols on or off.
@@ -151,22 +164,34 @@ signals:
 protected:
     // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
     // the window and from its push buttons; controls that use the arrows themselves keep them.
-    // The help page over the board shows no hover hint of the board's.
+    // The help page over the board shows no hover hint of the board's; the move counter's, the
+    // level's best results, shows on "Moves" as on its number.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A click anywhere on the window takes the focus ring away.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Symbols on and off, the hint, and the same deal again.
     static constexpr QKeyCombination SymbolsKeys = Qt::CTRL | Qt::Key_M;
     static constexpr QKeyCombination HintKeys = Qt::CTRL | Qt::Key_H;
     static constexpr QKeyCombination RestartKeys = QKeyCombination(Qt::Key_F5);
+    // The desktop's keys of New Game, Undo, the help page and Close.
+    static constexpr QKeyCombination NewGameKeys = Qt::CTRL | Qt::Key_N;
+    static constexpr QKeyCombination UndoKeys = Qt::CTRL | Qt::Key_Z;
+    static constexpr QKeyCombination HelpKeys = QKeyCombination(Qt::Key_F1);
+    static constexpr QKeyCombination CloseKeys = Qt::CTRL | Qt::Key_Q;
 
     void CreateControls();
     void CreateSidePanel();
     void CreateBoard();
     void CreateHelpPanel();
-    // Fills the help viewer from the RTF source lines that Memo1 holds.
+    // Fills the help viewer from the RTF source lines that Memo1 holds, then adds the game's own
+    // page after it.
     void FillHelpViewer();
+    // The page on the keys, hints, results and lost deals, in the player's language, added after
+    // the help document with the keys' names as the desktop shows them. False if it cannot be read.
+    bool AppendGamesOwnHelp(toolkit::RtfError* error);
     void ConnectHandlers();
     // Ctrl+N, Ctrl+Z, F1 and Ctrl+Q, as the desktops have them.
     void CreateShortcuts();
@@ -189,8 +214,13 @@ private:
     bool MoveByKey(const QKeyEvent* event);
     // Shows the move count in the move counter.
     void ShowMoveCount();
+    // The ring again on the focused tile, at a key of play.
+    void ShowFocusRing();
 
     bool m_symbolsShown = false;
+    bool m_busy = false;
+    // The controls with a pointer of their own, and that pointer, while the busy one covers them.
+    QList<QPair<QPointer<QWidget>, QCursor>> m_ownCursors;
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
     // The best results kept between games; this deal's part in them.
     std::unique_ptr<Results> m_results;

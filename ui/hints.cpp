@@ -52,13 +52,7 @@ void TForm1::CreateHintShortcut()
 {
     m_hint = new Hint([this] { return LiveBoard(); }, this);
     connect(m_hint, &Hint::outlineChanged, this, &TForm1::OutlineHint);
-    // The board alone shows that the hint is at work; the side panel stays as it is.
-    connect(m_hint, &Hint::busyChanged, this, [this](bool busy) {
-        if (busy)
-            Panel0->setCursor(Qt::BusyCursor);
-        else
-            Panel0->unsetCursor();
-    });
+    connect(m_hint, &Hint::busyChanged, this, &TForm1::ShowBusy);
     // Undo is offered only where there is a move to take back, and the board it brings back is not
     // one known to be lost.
     connect(m_hint, &Hint::lost, this, [this] {
@@ -101,5 +95,29 @@ void TForm1::OutlineHint(Position p)
     if (p != 0) {
         m_hintShown = true;
         BitBtn(p)->setFocus(Qt::OtherFocusReason);
+        // Also where the tile had the focus already, its ring gone with a click.
+        BitBtn(p)->showFocusRing();
     }
+}
+
+void TForm1::ShowBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (!busy) {
+        unsetCursor();
+        for (const auto& [control, own] : std::as_const(m_ownCursors))
+            if (control)
+                control->setCursor(own);
+        m_ownCursors.clear();
+        return;
+    }
+    setCursor(Qt::BusyCursor);
+    // A control's own pointer (the link's hand, the help viewer's) would show through.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->window() == this && control->testAttribute(Qt::WA_SetCursor)) {
+            m_ownCursors.append({ control, control->cursor() });
+            control->setCursor(Qt::BusyCursor);
+        }
 }

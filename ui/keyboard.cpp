@@ -2,9 +2,13 @@
 
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/label.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <optional>
@@ -71,9 +75,36 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void TForm1::HideFocusRing()
+{
+    for (TileButton* tile : m_tiles)
+        tile->hideFocusRing();
+}
+
+void TForm1::ShowFocusRing()
+{
+    if (auto* tile = qobject_cast<TileButton*>(QApplication::focusWidget());
+        tile && std::find(m_tiles.begin(), m_tiles.end(), tile) != m_tiles.end())
+        tile->showFocusRing();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event)
+{
+    HideFocusRing();
+    QWidget::mousePressEvent(event);
+}
+
 // Push buttons would use the arrows to pass the focus on; on this board they move the X instead.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        HideFocusRing();
+    // The keys of play bring the ring back where the focus is; Tab brings it by the focus it gives.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space || KeyDirection(key))
+            ShowFocusRing();
+    }
     if (event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)))
         return true;
     // Space presses the focused button; a tile under the help page takes no press.
@@ -83,6 +114,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // The board's hint is not the help page's.
     if (event->type() == QEvent::ToolTip && watched == Panel51)
         return true;
+    // "Moves" and its number are one counter, with one hover hint; a screen reader hears it once,
+    // from the number.
+    if (event->type() == QEvent::ToolTip && watched == Label2) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Label1->toolTip(), Label2);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -100,6 +137,7 @@ void TForm1::TellTheBoardsKeys()
                            .arg(symbols)
         + QLatin1Char('\n') + tr("%1 shows the next move.").arg(hint));
     Panel51->installEventFilter(this);
+    Label2->installEventFilter(this);
     // What a screen reader says of the board.
     const QString restart = QKeySequence(RestartKeys).toString(QKeySequence::NativeText);
     Panel0->setAccessibleDescription(tr("%1 outlines the tile to play next and gives it the focus.").arg(hint)
@@ -115,10 +153,10 @@ void TForm1::CreateShortcuts()
         const char* tip;
     };
     const Shortcut shortcuts[] = {
-        { QKeySequence(Qt::CTRL | Qt::Key_N), BitBtn51, QT_TR_NOOP("New Game (%1)") },
-        { QKeySequence(Qt::CTRL | Qt::Key_Z), BitBtn50, QT_TR_NOOP("Undo (%1)") },
-        { QKeySequence(Qt::Key_F1), BitBtn52, QT_TR_NOOP("Help page or board (%1)") },
-        { QKeySequence(Qt::CTRL | Qt::Key_Q), CloseButton, QT_TR_NOOP("Close (%1)") },
+        { QKeySequence(NewGameKeys), BitBtn51, QT_TR_NOOP("New Game (%1)") },
+        { QKeySequence(UndoKeys), BitBtn50, QT_TR_NOOP("Undo (%1)") },
+        { QKeySequence(HelpKeys), BitBtn52, QT_TR_NOOP("Help page or board (%1)") },
+        { QKeySequence(CloseKeys), CloseButton, QT_TR_NOOP("Close (%1)") },
     };
     for (const Shortcut& entry : shortcuts) {
         const QKeySequence& keys = entry.keys;
@@ -137,7 +175,7 @@ void TForm1::CreateShortcuts()
     // F5, KDE's key to play a game again: the same deal, while New Game takes clicks.
     const QKeySequence restart(RestartKeys);
     BitBtn51->setToolTip(tr("New Game (%1); the same deal again: %2")
-                             .arg(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
+                             .arg(QKeySequence(NewGameKeys).toString(QKeySequence::NativeText),
                                  restart.toString(QKeySequence::NativeText)));
     auto* shortcut = new QShortcut(restart, this);
     connect(shortcut, &QShortcut::activated, this, [this] {

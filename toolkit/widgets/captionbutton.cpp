@@ -90,6 +90,22 @@ void CaptionButton::setFocusRing(bool ring)
     update();
 }
 
+void CaptionButton::hideFocusRing()
+{
+    if (!m_focusShown)
+        return;
+    m_focusShown = false;
+    update();
+}
+
+void CaptionButton::showFocusRing()
+{
+    if (m_focusShown || !hasFocus())
+        return;
+    m_focusShown = true;
+    update();
+}
+
 namespace {
     // The focus goes to another window and back: the button keeps it all along, as it showed it.
     bool awayAndBack(const QFocusEvent* event)
@@ -126,7 +142,7 @@ void CaptionButton::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::black, 3));
         painter.drawRect(edge.adjusted(3, 3, -3, -3));
     }
-    if (showsFocusRing() && hasFocus()) {
+    if (showsFocusRing()) {
         QPainter painter(this);
         const QRectF ring = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
         if (m_outlined) {

@@ -36,7 +36,13 @@ public:
     // that a keyboard player sees it on any face and in greyscale. The style's own focus frame
     // stays too.
     void setFocusRing(bool ring);
-    bool showsFocusRing() const { return m_focusRing && m_focusShown; }
+    // Whether the ring is drawn now.
+    bool showsFocusRing() const { return m_focusRing && m_focusShown && hasFocus(); }
+    // The ring goes while the button keeps the focus (a click or a new board elsewhere on the
+    // window), and comes back when the keyboard is used again: the next call of showFocusRing, or
+    // a focus from the keyboard. showFocusRing does nothing while the button has no focus.
+    void hideFocusRing();
+    void showFocusRing();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
