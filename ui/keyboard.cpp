@@ -140,8 +140,5 @@ void TForm1::CreateShortcuts()
                              .arg(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText),
                                  restart.toString(QKeySequence::NativeText)));
     auto* shortcut = new QShortcut(restart, this);
-    connect(shortcut, &QShortcut::activated, this, [this] {
-        if (BitBtn51->isEnabled() && BitBtn51->isVisible())
-            RestartDeal();
-    });
+    connect(shortcut, &QShortcut::activated, this, &TForm1::RestartByKey);
 }
