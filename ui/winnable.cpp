@@ -16,6 +16,8 @@ namespace {
 const char* const LostUndoableMessage
     = QT_TRANSLATE_NOOP("TForm1", "No solution from here: undo the last move or deal a new game.");
 const char* const LostMessage = QT_TRANSLATE_NOOP("TForm1", "No solution from here: deal a new game.");
+// The box's Undo is not the side panel's, in German above all.
+const char* const LostBoxButton = "a lost board's box";
 const char* const WinnableCaption = QT_TRANSLATE_NOOP("TForm1", "Deal only games that can be won");
 
 } // namespace
@@ -125,16 +127,16 @@ void TForm1::ShowLostBox()
     QStringList buttons;
     if (restartable) {
         ways.push_back(Way::Restart);
-        buttons << tr("Same deal again");
+        buttons << tr("Same deal again", LostBoxButton);
     }
     if (undoable) {
         ways.push_back(Way::Undo);
-        buttons << tr("Undo");
+        buttons << tr("Undo", LostBoxButton);
     }
     ways.push_back(Way::NewGame);
-    buttons << tr("New game");
+    buttons << tr("New game", LostBoxButton);
     ways.push_back(Way::Close);
-    buttons << tr("Close");
+    buttons << tr("Close", LostBoxButton);
     bool winnable = m_winnableOnly;
     const auto place = toolkit::placeByCentre(this, -200, -125);
     const int pressed = toolkit::askMessagePos(tr(undoable ? LostUndoableMessage : LostMessage), buttons,
