@@ -4,7 +4,7 @@
 
 namespace {
 
-DealCheck::Search& searchForTesting()
+DealCheck::Search& checkForTesting()
 {
     static DealCheck::Search search;
     return search;
@@ -27,7 +27,7 @@ DealCheck::~DealCheck()
 
 void DealCheck::setSearchForTesting(Search search)
 {
-    searchForTesting() = std::move(search);
+    checkForTesting() = std::move(search);
 }
 
 solver::Limits DealCheck::limits()
@@ -50,7 +50,7 @@ void DealCheck::check(const solver::Board& board)
         m_worker.join();
     m_board = board;
     const int check = ++m_check;
-    const Search run = searchForTesting() ? searchForTesting() : Search(&solver::solve);
+    const Search run = checkForTesting() ? checkForTesting() : Search(&solver::solve);
     const bool wasPending = m_pending;
     m_pending = true;
     try {
