@@ -54,11 +54,11 @@ void DealCheck::check(const solver::Board& board)
     const bool wasPending = m_pending;
     m_pending = true;
     try {
-        m_worker = std::jthread([this, board, check, run](std::stop_token stop) {
+        m_worker = std::jthread([this, board, check, run](const std::stop_token& stop) {
             solver::Answer answer;
             try {
                 solver::Limits limits = DealCheck::limits();
-                limits.stop = std::move(stop);
+                limits.stop = stop;
                 answer = run(board, limits);
             } catch (...) {
                 // Out of memory above all: the draw is taken for one not solved in time.
@@ -68,6 +68,10 @@ void DealCheck::check(const solver::Board& board)
                 const std::lock_guard lock(m_mailboxLock);
                 m_mailbox.emplace(check, std::move(answer));
             }
+            // A stopped check's answer is never taken: no event for it, which would come to a
+            // window gone on without it.
+            if (stop.stop_requested())
+                return;
             try {
                 emit answerPosted(QPrivateSignal());
             } catch (...) {
