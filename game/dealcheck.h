@@ -20,9 +20,10 @@ public:
     // What a check runs on its worker: solver::solve, unless a test puts something in its place.
     using Search = std::function<solver::Answer(const solver::Board&, const solver::Limits&)>;
 
-    // How long one draw is given. Most winnable deals are solved within 50 ms and most lost ones
-    // proven at once; one not solved by then is drawn again rather than waited for, as a fresh
-    // draw is more likely to be solved in the next 60 ms than the slow one is.
+    // How long one draw is given. The solver searches until 50 ms before it and shortens what it
+    // found in the rest, so a winnable deal shows about 60 ms after New Game; most lost ones are
+    // proven at once. At Hell about one winnable draw in 17 is not solved by then and is drawn
+    // again, which costs less than waiting for it (bench/README.md).
     static constexpr std::chrono::milliseconds Budget { 110 };
 
     explicit DealCheck(QObject* parent = nullptr);
@@ -44,7 +45,8 @@ public:
     static void setSearchForTesting(Search search);
 
 signals:
-    // The answer for the board last given, on the window's thread.
+    // The answer for the board last given, on the window's thread. With no thread to check on,
+    // the board is answered as solved at once: a deal unchecked rather than none.
     void checked(const solver::Board& board, const solver::Answer& answer);
     // A check began (true), or ended (false), answered or stopped.
     void busyChanged(bool busy);
