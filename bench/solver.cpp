@@ -23,6 +23,7 @@
 #include "ui/design.h"
 #include "ui/form1.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -866,9 +867,14 @@ int main(int argc, char** argv)
     const int freshDeals = argc > 3 ? std::atoi(argv[3]) : 1000;
     const int followed = argc > 4 ? std::atoi(argv[4]) : 200;
     const int smallRegions = argc > 5 ? std::atoi(argv[5]) : 5000;
+    const int winnableDeals = argc > 6 ? std::atoi(argv[6]) : 1000;
     selfCheck();
     std::mt19937_64 draws(20261216);
-    toolkit::setDrawSource([&draws] { return double(draws() >> 11) * 0x1.0p-53; });
+    long drawn = 0;
+    toolkit::setDrawSource([&draws, &drawn] {
+        ++drawn;
+        return double(draws() >> 11) * 0x1.0p-53;
+    });
     TForm1 form;
     std::vector<double> all;
 
@@ -1039,6 +1045,53 @@ int main(int argc, char** argv)
         worstOf(freshMs), freshBounds ? double(freshMoves) / double(freshBounds) : 0.0);
     std::printf("following the hints: won %d, said lost at the deal %d, led astray %d, undecided %d\n",
         hints.won, hints.lostAtDeal, hints.ledAstray, hints.undecided);
+    // With only deals that can be won dealt: the time from New Game to the deal shown, each draw
+    // solved within the deal's budget, and the plan that the window keeps for the hint replayed.
+    form.DealWinnableOnly(true);
+    solver::Board shown;
+    std::vector<Position> plan;
+    QObject::connect(&form, &TForm1::WinnableDealt,
+        [&shown, &plan](const solver::Board& board, const std::vector<Position>& moves) {
+            shown = board;
+            plan = moves;
+        });
+    // A deal takes 1,440 draws: ten passes of 48 exchanges over each layout and the tested order.
+    constexpr long DrawsADeal = 3 * 10 * 48;
+    for (int level : { 1, 2, 3, 4 }) {
+        form.RadioGroup1->item(level)->click();
+        while (form.DealPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::vector<double> dealMs;
+        long tries = 0, planMoves = 0, bounds = 0;
+        for (int i = 0; i < winnableDeals; ++i) {
+            const long before = drawn;
+            const auto start = std::chrono::steady_clock::now();
+            form.BitBtn51->click();
+            while (form.DealPending())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            dealMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            tries += (drawn - before) / DrawsADeal;
+            if (form.LiveBoard() != shown) {
+                std::fprintf(stderr, "solver_bench: a deal shown is not the one checked\n");
+                printBoard(form.LiveBoard());
+                return 1;
+            }
+            solver::Answer answer;
+            answer.outcome = plan.empty() ? solver::Outcome::Solved : solver::Outcome::Solution;
+            answer.moves = plan;
+            check(shown, answer);
+            planMoves += long(plan.size());
+            bounds += leastTravel(shown);
+        }
+        std::printf("%s, %d deals with only those that can be won: %.2f draws a deal, every plan replayed, "
+                    "plans %.3f x the bound; deal time p50 %.1f ms, p99 %.1f ms, worst %.1f ms\n",
+            LevelNames[level], winnableDeals, winnableDeals ? double(tries) / winnableDeals : 0.0,
+            bounds ? double(planMoves) / double(bounds) : 0.0, percentile(dealMs, 0.5),
+            percentile(dealMs, 0.99), worstOf(dealMs));
+    }
+    form.DealWinnableOnly(false);
+
     std::printf("mean ratio %.3f, worst %.3f, p99 %.1f ms, unanswered %d\n", meanRatio, worst,
         percentile(easy.ms, 0.99), deals - easy.solved);
     return deals == easy.solved && hints.ledAstray == 0 ? 0 : 1;

@@ -5,9 +5,11 @@
 # those levels played by following the hints alone; and 5,000 boards drawn at Hell, all locked but
 # a small region by the centre whose tiles are shuffled. Every answer is checked, each proof of no
 # solution by the bench's own code; it exits non-zero if any is wrong, a deal at Easy is unsolved,
-# or a hint leads into a lost game. Builds what it needs.
-# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS]]]]]
-#        (default 1000 500 1000 200 5000)
+# or a hint leads into a lost game. Last, 1,000 deals at each of Levels 1, 2, 3 and Hell with only
+# games that can be won dealt, timed from New Game to the deal shown, each with its plan replayed.
+# Builds what it needs.
+# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS
+#        [WINNABLE_DEALS]]]]]] (default 1000 500 1000 200 5000 1000)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh" bench >/dev/null

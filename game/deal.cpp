@@ -1,10 +1,12 @@
 #include "ui/form1.h"
 
 #include "game/colours.h"
+#include "game/dealcheck.h"
 #include "game/hint.h"
 #include "toolkit/desktop/random.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
+#include "toolkit/widgets/radiogroup.h"
 
 #include <utility>
 
@@ -34,18 +36,49 @@ void TForm1::BitBtn51Click(QObject*)
 {
     m_hint->dealt();
     HideFocusRing();
+    if (ChecksDeals()) {
+        // The board in view stays until the deal is found, but takes no move nor undo meanwhile.
+        BitBtn50->setEnabled(false);
+        UndoState = QStringLiteral("off");
+        DrawDeal();
+        m_dealCheck->check(DrawnBoard());
+        return;
+    }
+    // A check under way for another level, or with the choice on, is left.
+    m_dealCheck->stop();
     ClearForDeal();
+    DrawDeal();
+    ShowDeal();
+}
+
+void TForm1::DrawDeal()
+{
     RandBoardTiles();
-    for (Position i = 1; i <= Squares; ++i)
-        PanCol[i] = PanLayout[i - 1];
-    for (Position i = 1; i <= Squares; ++i)
-        TileCol[i] = TileLayout[i - 1];
     // Entry 49 takes part in no exchange.
     for (int pass = 0; pass < 10; ++pass)
         for (int e = 1; e <= 48; ++e)
             std::swap(DisOrder[static_cast<Position>(e)], DisOrder[static_cast<Position>(RandomIndex())]);
+}
+
+solver::Board TForm1::DrawnBoard() const
+{
+    solver::Board board { PanLayout, TileLayout, 0, solver::testedAt(RadioGroup1->itemIndex(), DisOrder) };
+    // As the level will lock it once painted.
+    for (Position p = 1; p <= Squares; ++p)
+        if (p != Centre && board.tiles[p - 1] == board.squares[p - 1])
+            board.locked |= solver::bit(p) & board.tested;
+    return board;
+}
+
+void TForm1::ShowDeal()
+{
+    for (Position i = 1; i <= Squares; ++i)
+        PanCol[i] = PanLayout[i - 1];
+    for (Position i = 1; i <= Squares; ++i)
+        TileCol[i] = TileLayout[i - 1];
     SetBoard();
     ApplyLevel();
+    m_dealBoard = LiveBoard();
     BoardChanged();
 }
 
@@ -68,7 +101,10 @@ void TForm1::RestartDeal()
 {
     // The deal's colour codes and tested order stand as dealt: nothing is drawn, so the next New
     // Game shuffles on from them as it would have. The deal stays won, and hinted, if it was:
-    // it counts once, however often it is played again.
+    // it counts once, however often it is played again. While the next deal is looked for, the
+    // deal left is no longer there to restart.
+    if (DealPending())
+        return;
     m_hint->restarted();
     HideFocusRing();
     const bool hinted = m_hintShown;

@@ -113,9 +113,34 @@ void Hint::stop()
 
 bool Hint::lostBefore() const
 {
-    return m_before && std::any_of(m_said.begin(), m_said.end(), [this](const auto& verdict) {
-        return verdict.second == solver::Outcome::NoSolution && verdict.first == *m_before;
+    return m_before && saidLost(*m_before);
+}
+
+bool Hint::saidLost(const solver::Board& board) const
+{
+    return std::any_of(m_said.begin(), m_said.end(), [&board](const auto& verdict) {
+        return verdict.second == solver::Outcome::NoSolution && verdict.first == board;
     });
+}
+
+void Hint::planned(const solver::Board& board, const std::vector<Position>& moves)
+{
+    forgetPlan();
+    if (board != m_board)
+        m_before.reset();
+    m_board = board;
+    keepPlan(board, moves);
+}
+
+void Hint::keepPlan(const solver::Board& board, const std::vector<Position>& moves)
+{
+    m_planBoards.clear();
+    m_planMoves = moves;
+    solver::Board next = board;
+    for (Position move : m_planMoves) {
+        m_planBoards.push_back(next);
+        solver::play(next, move);
+    }
 }
 
 void Hint::start(const solver::Board& board)
@@ -185,12 +210,7 @@ void Hint::take()
     m_planMoves.clear();
     switch (answer.outcome) {
     case solver::Outcome::Solution: {
-        m_planMoves = answer.moves;
-        solver::Board next = board;
-        for (Position move : m_planMoves) {
-            m_planBoards.push_back(next);
-            solver::play(next, move);
-        }
+        keepPlan(board, answer.moves);
         if (!m_planMoves.empty())
             outline(m_planMoves.front());
         break;

@@ -47,6 +47,11 @@ public:
     // Whether the board before the last change that played() was told of is one said to have no
     // solution: after a move, the board that its undo brings back.
     bool lostBefore() const;
+    // A plan from board found before the hint was asked, as for a deal checked before it was
+    // shown: the first ask of that board outlines at once.
+    void planned(const solver::Board& board, const std::vector<Position>& moves);
+    // Whether board is one of this deal's said to have no solution.
+    bool saidLost(const solver::Board& board) const;
     // Whether a search is under way.
     bool pending() const { return m_searched.has_value(); }
 
@@ -71,6 +76,8 @@ private:
     // The worker's answer, on the window's thread.
     void take();
     void outline(Position p);
+    // Keeps moves from board as the plan.
+    void keepPlan(const solver::Board& board, const std::vector<Position>& moves);
     // Drops the outline and the plan, and stops a search under way.
     void forgetPlan();
     // Says the outcome, and keeps it for the board until the next deal.

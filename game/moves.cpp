@@ -23,6 +23,10 @@ ZINDLETS_TILES(ZINDLETS_DEFINE_TILE_CLICK)
 
 void TForm1::TileClick(Position n)
 {
+    // While the next deal is looked for, the board in view is the game just left: a move there
+    // would count in no game.
+    if (DealPending())
+        return;
     TileNo = n;
     if (!TestMove())
         return;

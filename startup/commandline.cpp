@@ -51,7 +51,12 @@ CommandLine ReadCommandLine(int argc, char** argv)
         QStringLiteral("Mark each colour's squares and tiles with its own shape (Ctrl+M in the game); "
                        "the choice is kept for later games."));
     const QCommandLineOption noSymbols(QStringLiteral("no-symbols"), QStringLiteral("Show no such marks."));
-    parser.addOptions({ symbols, noSymbols });
+    const QCommandLineOption winnable(QStringLiteral("winnable"),
+        QStringLiteral("Deal only games that can be won, at the levels that lock tiles; the choice is kept "
+                       "for later games."));
+    const QCommandLineOption noWinnable(
+        QStringLiteral("no-winnable"), QStringLiteral("Deal every game at random, as designed."));
+    parser.addOptions({ symbols, noSymbols, winnable, noWinnable });
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -71,7 +76,7 @@ CommandLine ReadCommandLine(int argc, char** argv)
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", design::ProgramName,
             qPrintable(error), design::ProgramName);
-        return { 2, {} };
+        return { 2, {}, {} };
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage names the program, which takes an application object.
@@ -82,19 +87,23 @@ CommandLine ReadCommandLine(int argc, char** argv)
         if (parser.isSet(QStringLiteral("help-all")))
             parser.process(arguments); // Qt's own help, with its options; it ends the program
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return { writtenOut(), {} };
+        return { writtenOut(), {}, {} };
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", design::ProgramName, ZINDLETS_VERSION);
-        return { writtenOut(), {} };
+        return { writtenOut(), {}, {} };
     }
     CommandLine line;
-    // Of --symbols and --no-symbols, the last one given counts.
+    // Of --symbols and --no-symbols, the last one given counts; so of --winnable and --no-winnable.
     for (const QString& name : parser.optionNames()) {
         if (name == symbols.names().constFirst())
             line.symbols = true;
         else if (name == noSymbols.names().constFirst())
             line.symbols = false;
+        else if (name == winnable.names().constFirst())
+            line.winnable = true;
+        else if (name == noWinnable.names().constFirst())
+            line.winnable = false;
     }
     return line;
 }

@@ -10,6 +10,8 @@ struct CommandLine {
     std::optional<int> exitStatus;
     // --symbols or --no-symbols: the player's choice for this run and the runs after it.
     std::optional<bool> symbols;
+    // --winnable or --no-winnable: whether only deals that can be won are dealt, as symbols.
+    std::optional<bool> winnable;
 };
 
 // Reads the command line before any window or display is needed. --help and --version print

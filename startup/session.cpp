@@ -11,20 +11,24 @@ namespace startup {
 namespace {
 
     const QString Symbols = QStringLiteral("symbols");
+    const QString Winnable = QStringLiteral("winnable");
 
-    std::optional<toolkit::SingleInstance::Action> actionOf(const CommandLine& line)
+    std::vector<toolkit::SingleInstance::Action> actionsOf(const CommandLine& line)
     {
-        if (!line.symbols)
-            return std::nullopt;
-        return toolkit::SingleInstance::Action { Symbols, *line.symbols };
+        std::vector<toolkit::SingleInstance::Action> actions;
+        if (line.symbols)
+            actions.push_back({ Symbols, *line.symbols });
+        if (line.winnable)
+            actions.push_back({ Winnable, *line.winnable });
+        return actions;
     }
 
 } // namespace
 
 // One game per desktop session: a second start brings the first forward, hands it the symbols
-// choice it was given, and goes, without touching the settings.
+// choices it was given, and goes, without touching the settings.
 Session::Session(const CommandLine& line, const QString& settingsPath, const QDBusConnection& bus)
-    : m_instance(QLatin1String(design::AppId), actionOf(line), bus)
+    : m_instance(QLatin1String(design::AppId), actionsOf(line), bus)
 {
     if (isSecondary())
         return;
@@ -32,8 +36,12 @@ Session::Session(const CommandLine& line, const QString& settingsPath, const QDB
     connect(&m_instance, &toolkit::SingleInstance::activationRequested, this, &toolkit::raiseWindows);
     connect(&m_instance, &toolkit::SingleInstance::actionRequested, this,
         [this](const QString& name, const QVariant& parameter) {
-            if (name == Symbols && parameter.typeId() == QMetaType::Bool)
+            if (parameter.typeId() != QMetaType::Bool)
+                return;
+            if (name == Symbols)
                 setSymbols(parameter.toBool());
+            else if (name == Winnable)
+                setWinnable(parameter.toBool());
         });
     // The option if given, kept for later games, without a look at the kept value; else the kept
     // choice.
@@ -41,6 +49,10 @@ Session::Session(const CommandLine& line, const QString& settingsPath, const QDB
         setSymbols(*line.symbols);
     else
         m_symbols = m_settings->boolValue(Symbols, false);
+    if (line.winnable)
+        setWinnable(*line.winnable);
+    else
+        m_winnable = m_settings->boolValue(Winnable, false);
 }
 
 Session::~Session() = default;
@@ -50,6 +62,8 @@ void Session::show(std::unique_ptr<TForm1> window)
     m_window = std::move(window);
     m_window->ShowSymbols(m_symbols);
     connect(m_window.get(), &TForm1::SymbolsToggled, this, &Session::setSymbols);
+    m_window->DealWinnableOnly(m_winnable);
+    connect(m_window.get(), &TForm1::WinnableToggled, this, &Session::setWinnable);
     m_window->show();
 }
 
@@ -60,6 +74,15 @@ void Session::setSymbols(bool shown)
         m_settings->setBoolValue(Symbols, shown);
     if (m_window && m_window->SymbolsShown() != shown)
         m_window->ShowSymbols(shown);
+}
+
+void Session::setWinnable(bool on)
+{
+    m_winnable = on;
+    if (m_settings)
+        m_settings->setBoolValue(Winnable, on);
+    if (m_window)
+        m_window->DealWinnableOnly(on);
 }
 
 } // namespace startup

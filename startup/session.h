@@ -35,6 +35,8 @@ public:
     bool isSecondary() const { return m_instance.isSecondary(); }
     // Whether the symbols are shown, or would be in a window.
     bool symbolsShown() const { return m_symbols; }
+    // Whether only deals that can be won are dealt; kept as the symbols are.
+    bool winnableOnly() const { return m_winnable; }
 
     // Takes the main window, shows the symbols as chosen on it, and shows it.
     void show(std::unique_ptr<TForm1> window);
@@ -42,11 +44,13 @@ public:
 
 private:
     void setSymbols(bool shown);
+    void setWinnable(bool on);
 
     toolkit::SingleInstance m_instance;
     std::optional<toolkit::Settings> m_settings; // none in a second start
 
     bool m_symbols = false;
+    bool m_winnable = false;
     std::unique_ptr<TForm1> m_window;
 };
 

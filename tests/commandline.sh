@@ -15,6 +15,7 @@ run() { set +e; out=$("$@" 2>"$work/err"); rc=$?; set -e; err=$(cat "$work/err")
 run "$game" --help
 [ "$rc" -eq 0 ] && grep -q '^Usage: zindlets \[options\]' <<<"$out" && grep -q -- '--version' <<<"$out" \
     && grep -q -- '--symbols' <<<"$out" && grep -q -- '--no-symbols' <<<"$out" \
+    && grep -q -- '--winnable' <<<"$out" && grep -q -- '--no-winnable' <<<"$out" \
     || fail "--help: status $rc, printed: $out"
 run "$game" --version
 [ "$rc" -eq 0 ] && [ "$out" = "zindlets $version" ] || fail "--version: status $rc, printed: $out"
@@ -79,6 +80,11 @@ timeout 20 "$game" --symbols 2>/dev/null || fail "a second start with --symbols 
 within 'grep -qx "symbols=true" "$settings" 2>/dev/null' "the running game did not keep --symbols"
 timeout 20 "$game" --no-symbols 2>/dev/null || fail "a second start with --no-symbols did not end (status $?)"
 within 'grep -qx "symbols=false" "$settings" 2>/dev/null' "the running game did not keep --no-symbols"
+timeout 20 "$game" --winnable 2>/dev/null || fail "a second start with --winnable did not end (status $?)"
+within 'grep -qx "winnable=true" "$settings" 2>/dev/null' "the running game did not keep --winnable"
+timeout 20 "$game" --no-winnable --symbols 2>/dev/null || fail "a second start with two choices did not end (status $?)"
+within 'grep -qx "winnable=false" "$settings" 2>/dev/null && grep -qx "symbols=true" "$settings"' \
+    "the running game did not keep --no-winnable beside --symbols"
 kill -0 "$first" || fail "the first game ended"
 
 # Killed, the game leaves nothing behind: the bus frees its name, and the next start is a game.

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 
 namespace {
 
@@ -109,6 +110,7 @@ private slots:
     void closeIsReadAsItReads();
     void boxesSpeakTheLanguage();
     void hintBoxesSpeakTheLanguage();
+    void lostDealBoxSpeaksTheLanguage();
     void helpDocumentIsTheLanguagesOwn();
     void everyHelpDocumentReads_data();
     void everyHelpDocumentReads();
@@ -243,6 +245,10 @@ void tst_language::hintBoxesSpeakTheLanguage()
         expected("No solution from here: undo the last move or deal a new game.",
             "Von hier aus gibt es keine Lösung: Nimm den letzten Zug zurück oder beginne ein neues Spiel.",
             "Plus de solution d'ici : annulez le dernier coup ou lancez une nouvelle partie."));
+    QCOMPARE(answerer.seen[0].buttonTexts,
+        (QStringList { expected("Same deal again", "Gleiches Spiel nochmal", "Même partie"),
+            expected("Undo", "Rückgängig", "Annuler"), expected("New game", "Neues Spiel", "Nouvelle partie"),
+            expected("Close", "Schließen", "Fermer") }));
     QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
     hint();
     QTRY_COMPARE(answerer.seen.size(), 2);
@@ -267,6 +273,27 @@ void tst_language::hintBoxesSpeakTheLanguage()
         expected("The hint found no way on from here.",
             "Der Tipp hat von hier aus keinen Weg weiter gefunden.",
             "L'indice n'a trouvé aucun moyen de continuer d'ici."));
+}
+
+// A deal lost from the start: its box offers the choice of deals that can be won.
+void tst_language::lostDealBoxSpeaksTheLanguage()
+{
+    form.reset();
+    // Seed 1's first Hell deal, as tst_winnable has it: a tile off its colour in a dead end.
+    std::mt19937_64 rng(1);
+    const ScriptedDraws draws({}, [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; });
+    form = shownWindow();
+    QTest::mouseClick(form->RadioGroup1->item(4), Qt::LeftButton);
+    BoxAnswerer answerer;
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].checkText,
+        expected("Deal only games that can be won", "Nur lösbare Spiele geben",
+            "Ne distribuer que des parties gagnables"));
+    QCOMPARE(answerer.seen[0].buttonTexts,
+        (QStringList { expected("New game", "Neues Spiel", "Nouvelle partie"),
+            expected("Close", "Schließen", "Fermer") }));
 }
 
 void tst_language::helpDocumentIsTheLanguagesOwn()

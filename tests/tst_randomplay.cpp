@@ -1,5 +1,6 @@
 // Random play on a real window: thousands of seeded actions at all five levels, with the game's
 // invariants checked after every one. A failure names its seed; ZINDLETS_SEED=N replays it.
+#include "game/dealcheck.h"
 #include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -60,6 +61,7 @@ private slots:
     void seedsReadWhole();
     void hintsFinishEveryGame_data();
     void hintsFinishEveryGame();
+    void hintsWinEveryWinnableDeal();
 
 private:
     // Plays the given number of actions on a new window, deals and actions alike drawn from the
@@ -250,6 +252,70 @@ void tst_randomplay::hintsFinishEveryGame()
         break;
     default:
         QFAIL(qPrintable(QStringLiteral("a deal said lost with the proof %1").arg(int(answer.proof))));
+    }
+}
+
+// With only deals that can be won dealt, 20 Hell deals in a row, each won by following the hints
+// alone and congratulated once: none is lost from the start, and the first hint of each is the
+// plan found for it before it was shown, with no search.
+void tst_randomplay::hintsWinEveryWinnableDeal()
+{
+    std::mt19937_64 dealRng(20);
+    ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+    TForm1 form;
+    QVERIFY(showAndWait(form));
+    QApplication::setActiveWindow(&form);
+    form.DealWinnableOnly(true);
+    // The deal's check has its budget times the slowdown, as the hint has.
+    DealCheck::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Limits slowed = limits;
+        slowed.time *= SearchSlowdown;
+        return solver::solve(board, slowed);
+    });
+    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        solver::Limits slowed = limits;
+        slowed.time *= SearchSlowdown;
+        return solver::solve(board, slowed);
+    });
+    struct Restore {
+        ~Restore()
+        {
+            DealCheck::setSearchForTesting({});
+            Hint::setSearchForTesting({});
+        }
+    } restore;
+    BoxAnswerer answerer({}, 1);
+    QTest::mouseClick(form.RadioGroup1->item(4), Qt::LeftButton);
+    for (int deal = 0; deal < 20; ++deal) {
+        if (deal > 0)
+            QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.DealPending(), 60'000 * SearchSlowdown);
+        QCOMPARE(form.Label1->text(), QStringLiteral("0"));
+        const int boxes = int(answerer.seen.size());
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY2(
+            outlinedTile(form) != 0, qPrintable(QStringLiteral("deal %1: no outline at once").arg(deal)));
+        int hinted = 0;
+        while (answerer.seen.size() == boxes && hinted < 2000) {
+            if (hinted > 0) {
+                QApplication::setActiveWindow(&form);
+                QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+                QVERIFY2(
+                    QTest::qWaitFor([&] { return outlinedTile(form) != 0 || answerer.seen.size() > boxes; },
+                        20'000 * SearchSlowdown),
+                    "the hint never answered");
+                if (answerer.seen.size() > boxes)
+                    break;
+            }
+            QTest::mouseClick(form.BitBtn(outlinedTile(form)), Qt::LeftButton);
+            ++hinted;
+        }
+        QCOMPARE(int(answerer.seen.size()), boxes + 1);
+        const QString said = answerer.seen.constLast().text;
+        QVERIFY2(said.startsWith(QLatin1String("* CONGRATULATIONS *")),
+            qPrintable(QStringLiteral("deal %1, after %2 hinted moves: %3").arg(deal).arg(hinted).arg(said)));
+        QCOMPARE(tileCodes(form), squareCodes(form));
     }
 }
 

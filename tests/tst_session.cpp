@@ -11,10 +11,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
+
+// A settings file's lines, in an order of their own: the file keeps its keys in any.
+QList<QByteArray> linesOf(const QByteArray& file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
 
 startup::CommandLine lineWith(std::optional<bool> symbols)
 {
@@ -47,6 +56,9 @@ private slots:
     void commandLineAgainstTheFile();
     void aSecondStartHandsItsChoiceOn();
     void theWindowsChoiceIsKept();
+    void winnableAgainstTheFile_data();
+    void winnableAgainstTheFile();
+    void aSecondStartHandsBothChoicesOn();
 };
 
 void tst_session::initTestCase()
@@ -143,6 +155,72 @@ void tst_session::theWindowsChoiceIsKept()
     QVERIFY(window->SymbolsShown());
     QVERIFY(session.symbolsShown());
     QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=true\n"));
+}
+
+void tst_session::winnableAgainstTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the settings file; empty: none
+    QTest::addColumn<int>("option"); // -1 none, 0 --no-winnable, 1 --winnable
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("after"); // empty: no file
+
+    const QByteArray on("[General]\nwinnable=true\n");
+    const QByteArray off("[General]\nwinnable=false\n");
+    QTest::newRow("nothing given, nothing kept") << QByteArray() << -1 << false << QByteArray();
+    QTest::newRow("kept on") << on << -1 << true << on;
+    QTest::newRow("kept off") << off << -1 << false << off;
+    QTest::newRow("the option, kept") << QByteArray() << 1 << true << on;
+    QTest::newRow("the option wins") << off << 1 << true << on;
+    QTest::newRow("the option wins, the other way") << on << 0 << false << off;
+    QTest::newRow("beside the symbols") << QByteArray("[General]\nsymbols=true\n") << 1 << true
+                                        << QByteArray("[General]\nsymbols=true\nwinnable=true\n");
+}
+
+void tst_session::winnableAgainstTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, option);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    if (!before.isEmpty())
+        QVERIFY(writeWholeFile(path, before));
+    startup::CommandLine line;
+    if (option >= 0)
+        line.winnable = option == 1;
+    startup::Session session(line, path);
+    QVERIFY(!session.isSecondary());
+    QCOMPARE(session.winnableOnly(), on);
+    session.show(std::make_unique<TForm1>());
+    QCOMPARE(session.window()->WinnableOnly(), on);
+    QCOMPARE(linesOf(fileContents(path)), linesOf(after.isEmpty() ? QByteArray("(unreadable)") : after));
+}
+
+void tst_session::aSecondStartHandsBothChoicesOn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
+    startup::Session first(lineWith(std::nullopt), path);
+    first.show(std::make_unique<TForm1>());
+    {
+        SecondStart other;
+        startup::CommandLine line;
+        line.symbols = true;
+        line.winnable = true;
+        startup::Session second(line, dir.filePath(QStringLiteral("other.conf")), other.bus);
+        QVERIFY(second.isSecondary());
+    }
+    QTRY_VERIFY(first.window()->WinnableOnly());
+    QTRY_VERIFY(first.window()->SymbolsShown());
+    QCOMPARE(linesOf(fileContents(path)), linesOf("[General]\nsymbols=true\nwinnable=true\n"));
+    SecondStart other;
+    startup::CommandLine line;
+    line.winnable = false;
+    startup::Session third(line, path, other.bus);
+    QVERIFY(third.isSecondary());
+    QTRY_VERIFY(!first.window()->WinnableOnly());
+    QCOMPARE(linesOf(fileContents(path)), linesOf("[General]\nsymbols=true\nwinnable=false\n"));
 }
 
 ZINDLETS_TEST_MAIN(tst_session)

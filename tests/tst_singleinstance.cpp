@@ -117,7 +117,7 @@ void tst_singleinstance::secondCopyPassesItsActionOn()
     QSignalSpy asked(&first, &SingleInstance::activationRequested);
     QSignalSpy actions(&first, &SingleInstance::actionRequested);
     OtherCopy other(QStringLiteral("second"));
-    SingleInstance second(Id, SingleInstance::Action { QStringLiteral("symbols"), true }, other.bus);
+    SingleInstance second(Id, { SingleInstance::Action { QStringLiteral("symbols"), true } }, other.bus);
     QVERIFY(second.isSecondary());
     QTRY_COMPARE(asked.count(), 1);
     QCOMPARE(actions.count(), 1);
@@ -240,9 +240,9 @@ void tst_singleinstance::aNameThatNeverAnswersHoldsUpNoStart()
         squatter.bus.registerObject(SingleInstance::objectPath(Id), &stuck, QDBusConnection::ExportAllSlots));
     QCOMPARE(
         squatter.bus.interface()->registerService(Id).value(), QDBusConnectionInterface::ServiceRegistered);
-    std::optional<SingleInstance::Action> action;
+    std::vector<SingleInstance::Action> action;
     if (withAction)
-        action = SingleInstance::Action { QStringLiteral("symbols"), true };
+        action.push_back(SingleInstance::Action { QStringLiteral("symbols"), true });
 
     QTest::ignoreMessage(
         QtWarningMsg, "zindlets: the running copy did not answer within 2 s; this one runs on its own");

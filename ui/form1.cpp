@@ -23,6 +23,7 @@ TForm1::TForm1(QWidget* parent)
     CreateShortcuts();
     CreateSymbolsShortcut();
     CreateHintShortcut();
+    CreateDealCheck();
     TellTheBoardsKeys();
     m_results = std::make_unique<Results>();
     FormCreate(this);

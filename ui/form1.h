@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace toolkit {
 class BevelFrame;
@@ -24,6 +26,7 @@ class RadioGroup;
 class Timer;
 struct RtfError;
 }
+class DealCheck;
 class Hint;
 class Results;
 class QPlainTextEdit;
@@ -140,6 +143,13 @@ public:
     void ShowSymbols(bool shown);
     bool SymbolsShown() const;
 
+    // Deals that can be won: with the choice on, a deal at a level that locks is shown only once
+    // the solver has solved it, and the plan found is the hint's. Off as built.
+    void DealWinnableOnly(bool on);
+    bool WinnableOnly() const;
+    // Whether the next deal is being looked for; the board takes no move meanwhile.
+    bool DealPending() const;
+
     // Hints: Ctrl+H outlines the tile to click next for a while and gives it the focus, once a
     // search off the window's thread has found a whole solution; the window shows the busy pointer
     // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
@@ -160,6 +170,10 @@ public:
 signals:
     // The player turned the symbols on or off.
     void SymbolsToggled(bool shown);
+    // The player turned the choice of deals that can be won on or off.
+    void WinnableToggled(bool on);
+    // A deal checked and shown, with the plan that solves it.
+    void WinnableDealt(const solver::Board& board, const std::vector<Unit1::Position>& plan);
 
 protected:
     // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
@@ -197,12 +211,31 @@ private:
     void CreateShortcuts();
     void CreateSymbolsShortcut();
     void CreateHintShortcut();
+    void CreateDealCheck();
+    // Draws the next deal's layouts and tested order from the generator.
+    void DrawDeal();
+    // The deal drawn, as the solver sees it once it is painted.
+    solver::Board DrawnBoard() const;
+    // Paints the deal drawn and applies the level.
+    void ShowDeal();
+    // Whether deals are to be checked before they are shown, at the level as selected.
+    bool ChecksDeals() const;
+    // The checker's answer for the draw: shown, or drawn again.
+    void DealChecked(const solver::Board& board, const solver::Answer& answer);
+    // F5, Ctrl+Z and Ctrl+N, as their keys do them.
+    void RestartByKey();
+    void UndoByKey();
+    void NewGameByKey();
+    // The box for a board proven lost, with the buttons for what can be done from it.
+    void ShowLostBox();
     // The board's hover hint and description: the arrows, the symbols' keys and the hint's.
     void TellTheBoardsKeys();
     // Outlines the tile on p alone, or none for 0.
     void OutlineHint(Position p);
     // A box from the hint, placed as the move rule's; message is the text to translate.
     void ShowHintBox(const char* message);
+    // Shows the box once no other box is open and the board is still the one it is for.
+    bool WaitForOpenBox(const std::function<void()>& show);
     // Accessible names for the controls whose captions do not say what they are.
     void NameControls();
 
@@ -221,6 +254,9 @@ private:
     bool m_busy = false;
     // The controls with a pointer of their own, and that pointer, while the busy one covers them.
     QList<QPair<QPointer<QWidget>, QCursor>> m_ownCursors;
+    bool m_winnableOnly = false;
+    DealCheck* m_dealCheck = nullptr; // the check of the next deal, with the choice on
+    solver::Board m_dealBoard; // the deal's first board, as F5 brings it back
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
     // The best results kept between games; this deal's part in them.
     std::unique_ptr<Results> m_results;

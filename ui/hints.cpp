@@ -7,16 +7,12 @@
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 
-#include <QApplication>
 #include <QShortcut>
 
 using namespace Unit1;
 
 namespace {
 
-const char* const LostUndoableMessage
-    = QT_TRANSLATE_NOOP("TForm1", "No solution from here: undo the last move or deal a new game.");
-const char* const LostMessage = QT_TRANSLATE_NOOP("TForm1", "No solution from here: deal a new game.");
 const char* const NoWayFoundMessage = QT_TRANSLATE_NOOP("TForm1", "The hint found no way on from here.");
 
 char CodeOf(const QColor& color)
@@ -53,11 +49,7 @@ void TForm1::CreateHintShortcut()
     m_hint = new Hint([this] { return LiveBoard(); }, this);
     connect(m_hint, &Hint::outlineChanged, this, &TForm1::OutlineHint);
     connect(m_hint, &Hint::busyChanged, this, &TForm1::ShowBusy);
-    // Undo is offered only where there is a move to take back, and the board it brings back is not
-    // one known to be lost.
-    connect(m_hint, &Hint::lost, this, [this] {
-        ShowHintBox(BitBtn50->isEnabled() && !m_hint->lostBefore() ? LostUndoableMessage : LostMessage);
-    });
+    connect(m_hint, &Hint::lost, this, &TForm1::ShowLostBox);
     connect(m_hint, &Hint::noWayFound, this, [this] { ShowHintBox(NoWayFoundMessage); });
 
     auto* shortcut = new QShortcut(HintKeys, this);
@@ -66,24 +58,14 @@ void TForm1::CreateHintShortcut()
 
 void TForm1::ShowHint()
 {
-    if (Panel51->isHidden())
+    if (Panel51->isHidden() && !DealPending())
         m_hint->ask(LiveBoard());
 }
 
 void TForm1::ShowHintBox(const char* message)
 {
-    // Boxes never stack: an answer that comes while another box is open, a refusal or a
-    // congratulation, waits for it to close, and is said then if the board is still the one it was for.
-    if (QWidget* open = QApplication::activeModalWidget()) {
-        connect(
-            open, &QObject::destroyed, this,
-            [this, message, board = LiveBoard()] {
-                if (LiveBoard() == board)
-                    ShowHintBox(message);
-            },
-            Qt::QueuedConnection);
+    if (WaitForOpenBox([this, message] { ShowHintBox(message); }))
         return;
-    }
     const auto place = toolkit::placeByCentre(this, -200, -125);
     toolkit::showMessagePos(tr(message), place.x, place.y, this);
 }

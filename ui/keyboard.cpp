@@ -178,8 +178,5 @@ void TForm1::CreateShortcuts()
                              .arg(QKeySequence(NewGameKeys).toString(QKeySequence::NativeText),
                                  restart.toString(QKeySequence::NativeText)));
     auto* shortcut = new QShortcut(restart, this);
-    connect(shortcut, &QShortcut::activated, this, [this] {
-        if (BitBtn51->isEnabled() && BitBtn51->isVisible())
-            RestartDeal();
-    });
+    connect(shortcut, &QShortcut::activated, this, &TForm1::RestartByKey);
 }

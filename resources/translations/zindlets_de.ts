@@ -414,5 +414,29 @@
             <numerusform>%n Spiele gewonnen, %1 davon mit Tipps.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deal only games that can be won</source>
+        <translation>Nur lösbare Spiele geben</translation>
+    </message>
+    <message>
+        <source>Same deal again</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Gleiches Spiel nochmal</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

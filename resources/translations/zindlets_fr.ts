@@ -414,5 +414,29 @@
             <numerusform>%n parties gagnées, dont %1 avec indices.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deal only games that can be won</source>
+        <translation>Ne distribuer que des parties gagnables</translation>
+    </message>
+    <message>
+        <source>Same deal again</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Même partie</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

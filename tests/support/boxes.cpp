@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
+
+#include <algorithm>
 
 const QString Refusal = QStringLiteral("To move click on a Zindlet surrounding the black X Tile");
 
@@ -29,11 +32,42 @@ void BoxAnswerer::poll()
     s.icon = box->icon();
     for (QAbstractButton* b : box->buttons())
         s.buttons << box->standardButton(b);
+    // In the order shown, which the button box gives from left to right.
+    QList<QAbstractButton*> shown = box->buttons();
+    std::sort(shown.begin(), shown.end(),
+        [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    for (const QAbstractButton* b : shown)
+        s.buttonTexts << b->text();
+    if (const QCheckBox* check = box->checkBox()) {
+        s.checkText = check->text();
+        s.checked = check->isChecked();
+    }
     seen << s;
     if (m_whileOpen)
         m_whileOpen(box);
     if (!box->isVisible())
         return; // answered while it was open
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
+    QAbstractButton* answer = box->button(QMessageBox::Ok);
+    if (!answer)
+        answer = box->escapeButton();
+    QTest::mouseClick(answer, Qt::LeftButton);
+}
+
+bool pressButton(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+bool clickCheckBox(QMessageBox* box)
+{
+    QCheckBox* check = box->checkBox();
+    if (!check)
+        return false;
+    QTest::mouseClick(check, Qt::LeftButton);
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -21,10 +22,19 @@ struct SeenBox {
     const QWidget* owner = nullptr; // the window the box stands for, none for a box of its own
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts; // as shown, in their order
+    QString checkText; // the check box's, none for a box without one
+    bool checked = false; // the check box as the box opened
 };
 
-// Answers every modal message box that opens while it lives, by clicking its OK button, and
-// records what it saw. whileOpen runs first, with the box still up.
+// Presses the box's button shown as text; false, and nothing pressed, if it has none.
+bool pressButton(QMessageBox* box, const QString& text);
+// Clicks the box's check box; false if it has none.
+bool clickCheckBox(QMessageBox* box);
+
+// Answers every modal message box that opens while it lives, by clicking its OK button, or for a
+// box without one the button that Escape presses, and records what it saw. whileOpen runs first,
+// with the box still up, and may answer it itself.
 class BoxAnswerer : public QObject {
     Q_OBJECT
 public:

@@ -171,7 +171,7 @@ namespace {
 }
 
 SingleInstance::SingleInstance(
-    const QString& id, const std::optional<Action>& action, const QDBusConnection& bus, QObject* parent)
+    const QString& id, const std::vector<Action>& actions, const QDBusConnection& bus, QObject* parent)
     : QObject(parent)
     , m_id(id)
     , m_bus(bus)
@@ -189,7 +189,7 @@ SingleInstance::SingleInstance(
     for (int attempt = 0; attempt < 2 && !deadline.hasExpired(); ++attempt) {
         if ((m_owner = own()))
             return;
-        switch (askRunning(action, deadline)) {
+        switch (askRunning(actions, deadline)) {
         case Answer::Came:
             m_secondary = true;
             return;
@@ -225,7 +225,7 @@ bool SingleInstance::own()
 }
 
 SingleInstance::Answer SingleInstance::askRunning(
-    const std::optional<Action>& action, const QDeadlineTimer& deadline)
+    const std::vector<Action>& actions, const QDeadlineTimer& deadline)
 {
     const auto ask = [&](const QDBusMessage& call) {
         const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
@@ -236,10 +236,10 @@ SingleInstance::Answer SingleInstance::askRunning(
         return error == QDBusError::NoReply || error == QDBusError::Timeout ? Answer::None : Answer::Refused;
     };
     const QVariantMap platformData = platformDataOfThisStart();
-    if (action) {
+    for (const Action& action : actions) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             m_id, objectPath(m_id), QLatin1String(interfaceName), QStringLiteral("ActivateAction"));
-        call << action->name << QVariantList { QVariant::fromValue(QDBusVariant(action->parameter)) }
+        call << action.name << QVariantList { QVariant::fromValue(QDBusVariant(action.parameter)) }
              << platformData;
         if (const Answer answer = ask(call); answer != Answer::Came)
             return answer;

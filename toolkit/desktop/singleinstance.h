@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include <optional>
+#include <vector>
 
 class QDeadlineTimer;
 
@@ -15,7 +15,7 @@ namespace toolkit {
 // One running copy of a program per desktop session, kept on the session bus as GApplication and
 // KDBusService keep it. The first copy owns the application's id as its bus name and answers
 // org.freedesktop.Application at the id's path; a later copy calls Activate there (after
-// ActivateAction, when it was started with an action) and should then end. The bus frees the name
+// ActivateAction for each action it was started with) and should then end. The bus frees the name
 // when a copy ends or is killed, so nothing is left behind. With no session bus every copy runs on
 // its own, and says nothing of it; when the owner of the name gives no answer within 2 s, this
 // copy says so on stderr and runs on its own.
@@ -35,9 +35,9 @@ public:
         QVariant parameter;
     };
 
-    // id: the application's id, as "org.example.Game"; action: what a later copy passes on, if
-    // anything; bus: the connection to use, the session bus if not given.
-    explicit SingleInstance(const QString& id, const std::optional<Action>& action = {},
+    // id: the application's id, as "org.example.Game"; actions: what a later copy passes on, in
+    // turn; bus: the connection to use, the session bus if not given.
+    explicit SingleInstance(const QString& id, const std::vector<Action>& actions = {},
         const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -57,7 +57,7 @@ private:
     // What the copy that owns the name said: yes, no (not a copy of this program), or nothing in time.
     enum class Answer { Came, Refused, None };
     bool own();
-    Answer askRunning(const std::optional<Action>& action, const QDeadlineTimer& deadline);
+    Answer askRunning(const std::vector<Action>& actions, const QDeadlineTimer& deadline);
 
     QString m_id;
     QDBusConnection m_bus;

@@ -3,8 +3,10 @@
 #include "toolkit/desktop/application.h"
 #include "toolkit/desktop/screen.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace toolkit {
@@ -47,21 +49,51 @@ namespace {
         int m_x;
         int m_y;
     };
+
+    void prepare(QMessageBox& box, const QString& text)
+    {
+        box.setObjectName(QString::fromLatin1(messageBoxName));
+        box.setProperty(messageTextProperty, text);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(QGuiApplication::applicationDisplayName());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        box.setAccessibleName(box.windowTitle());
+        box.setAccessibleDescription(box.text());
+    }
 }
 
 void showMessagePos(const QString& text, int x, int y, QWidget* owner)
 {
     PlacedBox box(owner, x, y);
-    box.setObjectName(QString::fromLatin1(messageBoxName));
-    box.setProperty(messageTextProperty, text);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    prepare(box, text);
     box.setStandardButtons(QMessageBox::Ok);
-    box.setAccessibleName(box.windowTitle());
-    box.setAccessibleDescription(box.text());
     execKept(box);
+}
+
+int askMessagePos(const QString& text, const QStringList& buttons, int x, int y, QWidget* owner,
+    const QString& checkText, bool* checked)
+{
+    PlacedBox box(owner, x, y);
+    prepare(box, text);
+    QList<QPushButton*> pressable;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        pressable << box.addButton(
+            buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+    if (!pressable.isEmpty()) {
+        box.setEscapeButton(pressable.constLast());
+        box.setDefaultButton(pressable.constLast());
+    }
+    if (!checkText.isEmpty()) {
+        auto* check = new QCheckBox(checkText, &box);
+        check->setChecked(checked && *checked);
+        box.setCheckBox(check);
+    }
+    execKept(box);
+    if (!checkText.isEmpty() && checked)
+        *checked = box.checkBox()->isChecked();
+    const auto pressed = pressable.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? static_cast<int>(pressed) : static_cast<int>(pressable.size()) - 1;
 }
 
 } // namespace toolkit

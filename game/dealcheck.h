@@ -1,0 +1,67 @@
+#ifndef ZINDLETS_GAME_DEALCHECK_H
+#define ZINDLETS_GAME_DEALCHECK_H
+
+#include "game/solver/solver.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+// Whether a deal can be won, asked of the solver off the window's thread before the deal is
+// shown. It knows nothing of the window: it is given a board and answers by its signals.
+class DealCheck : public QObject {
+    Q_OBJECT
+public:
+    // What a check runs on its worker: solver::solve, unless a test puts something in its place.
+    using Search = std::function<solver::Answer(const solver::Board&, const solver::Limits&)>;
+
+    // How long one draw is given. The solver searches until 50 ms before it and shortens what it
+    // found in the rest, so a winnable deal shows about 60 ms after New Game; most lost ones are
+    // proven at once. At Hell about one winnable draw in 17 is not solved by then and is drawn
+    // again, which costs less than waiting for it (bench/README.md).
+    static constexpr std::chrono::milliseconds Budget { 110 };
+
+    explicit DealCheck(QObject* parent = nullptr);
+    // Stops a check under way and waits for its worker, which the solver lets go soon.
+    ~DealCheck() override;
+
+    // Checks board; a check under way is stopped, and its answer never comes.
+    void check(const solver::Board& board);
+    // Stops a check under way; its answer never comes.
+    void stop();
+    bool pending() const { return m_pending; }
+
+    // The limits a draw is solved within.
+    static solver::Limits limits();
+    // Whether a deal with this answer is one to show.
+    static bool winnable(const solver::Answer& answer);
+
+    // Every check begun from now on runs search; an empty one brings the solver back.
+    static void setSearchForTesting(Search search);
+
+signals:
+    // The answer for the board last given, on the window's thread. With no thread to check on,
+    // the board is answered as solved at once: a deal unchecked rather than none.
+    void checked(const solver::Board& board, const solver::Answer& answer);
+    // A check began (true), or ended (false), answered or stopped.
+    void busyChanged(bool busy);
+    // From the worker: its answer waits in the mailbox.
+    void answerPosted(QPrivateSignal);
+
+private:
+    void take();
+
+    int m_check = 0; // counts the checks begun; only the last one's answer is taken
+    bool m_pending = false;
+    solver::Board m_board;
+    std::mutex m_mailboxLock;
+    std::optional<std::pair<int, solver::Answer>> m_mailbox;
+    std::jthread m_worker;
+};
+
+#endif
