@@ -16,8 +16,6 @@ namespace {
 const char* const LostUndoableMessage
     = QT_TRANSLATE_NOOP("TForm1", "No solution from here: undo the last move or deal a new game.");
 const char* const LostMessage = QT_TRANSLATE_NOOP("TForm1", "No solution from here: deal a new game.");
-// The box's Undo is not the side panel's, in German above all.
-const char* const LostBoxButton = "a lost board's box";
 const char* const WinnableCaption = QT_TRANSLATE_NOOP("TForm1", "Deal only games that can be won");
 
 } // namespace
@@ -119,19 +117,20 @@ void TForm1::ShowLostBox()
     const bool atTheDeal = board == m_dealBoard;
     enum class Way { Restart, Undo, NewGame, Close };
     std::vector<Way> ways;
+    // Named apart from the side panel's buttons: the box's Undo is not theirs, in German above all.
     QStringList buttons;
     if (restartable) {
         ways.push_back(Way::Restart);
-        buttons << tr("Same deal again", LostBoxButton);
+        buttons << tr("Same deal again", "a lost board's box");
     }
     if (undoable) {
         ways.push_back(Way::Undo);
-        buttons << tr("Undo", LostBoxButton);
+        buttons << tr("Undo", "a lost board's box");
     }
     ways.push_back(Way::NewGame);
-    buttons << tr("New game", LostBoxButton);
+    buttons << tr("New game", "a lost board's box");
     ways.push_back(Way::Close);
-    buttons << tr("Close", LostBoxButton);
+    buttons << tr("Close", "a lost board's box");
     bool winnable = m_winnableOnly;
     const auto place = toolkit::placeByCentre(this, -200, -125);
     const int pressed = toolkit::askMessagePos(tr(undoable ? LostUndoableMessage : LostMessage), buttons,

@@ -3,14 +3,26 @@
 <TS version="2.1" language="en">
 <context>
     <name>TForm1</name>
+    <message>
+        <location filename="../../game/win.cpp" line="72"/>
+        <source>No game won yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="74"/>
         <source>Best: %n moves.</source>
         <translation>
             <numerusform>Best: %n move.</numerusform>
             <numerusform>Best: %n moves.</numerusform>
         </translation>
     </message>
+    <message>
+        <location filename="../../game/win.cpp" line="75"/>
+        <source>No game won without hints yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="78"/>
         <source>Won %n games.</source>
         <translation>
             <numerusform>Won %n game.</numerusform>
@@ -18,6 +30,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="80"/>
         <source>Won %n games, all with hints.</source>
         <translation>
             <numerusform>Won %n game, with hints.</numerusform>
@@ -25,11 +38,415 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="82"/>
         <source>Won %n games, %1 of them with hints.</source>
         <translation>
             <numerusform>Won %n game, %1 of them with hints.</numerusform>
             <numerusform>Won %n games, %1 of them with hints.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="25"/>
+        <source>red tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="26"/>
+        <source>a red square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="27"/>
+        <source>yellow tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="28"/>
+        <source>a yellow square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="29"/>
+        <source>aqua tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="30"/>
+        <source>an aqua square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="31"/>
+        <source>green tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="32"/>
+        <source>a green square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="33"/>
+        <source>blue tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="34"/>
+        <source>a blue square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="35"/>
+        <source>purple tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="36"/>
+        <source>a purple square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="37"/>
+        <source>fuchsia tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="38"/>
+        <source>a fuchsia square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="39"/>
+        <source>X tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/colours.h" line="40"/>
+        <source>a black square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="28"/>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="29"/>
+        <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="32"/>
+        <source>Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="33"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="36"/>
+        <source>Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="37"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="40"/>
+        <source>Level 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="41"/>
+        <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="44"/>
+        <source>Hell !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/levels.h" line="45"/>
+        <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../game/moves.cpp" line="12"/>
+        <source>To move click on a Zindlet surrounding the black X Tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="18"/>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="19"/>
+        <source>Game controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="20"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="21"/>
+        <source>Help header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="22"/>
+        <source>Difficulty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="23"/>
+        <source>Switches between the board and the help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="24"/>
+        <source>Deals a new game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="25"/>
+        <source>Takes back the last move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="26"/>
+        <location filename="../../ui/form1.cpp" line="124"/>
+        <source>Moves: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <source>Web link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="28"/>
+        <source>Opens the maker&apos;s forum page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="29"/>
+        <source>Ends the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="30"/>
+        <location filename="../../ui/access.cpp" line="31"/>
+        <source>Zindlets rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="32"/>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="33"/>
+        <source>Help source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="35"/>
+        <source>Square at row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="42"/>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="46"/>
+        <source>uncoloured tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="47"/>
+        <source>an uncoloured square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="49"/>
+        <source>%1: %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="50"/>
+        <source>The %1 at %2 stands on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="52"/>
+        <source> Move it with the arrow keys, or by playing a tile next to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="54"/>
+        <source>, locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/access.cpp" line="55"/>
+        <source> It is locked on its own colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="98"/>
+        <source>HELP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="105"/>
+        <location filename="../../ui/layout.cpp" line="138"/>
+        <source>PLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/form1.cpp" line="118"/>
+        <source>Can&apos;t open link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/helppanel.cpp" line="49"/>
+        <source>The help text could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/hints.cpp" line="16"/>
+        <source>The hint found no way on from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="135"/>
+        <source>Move the X with the arrow keys or the numeric keypad.
+%1 marks each colour with its own symbol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="138"/>
+        <source>%1 shows the next move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="143"/>
+        <source>%1 outlines the tile to play next and gives it the focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="144"/>
+        <source>%1 deals the same deal again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="156"/>
+        <source>New Game (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="157"/>
+        <source>Undo (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="158"/>
+        <source>Help page or board (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="159"/>
+        <source>Close (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/keyboard.cpp" line="177"/>
+        <source>New Game (%1); the same deal again: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="144"/>
+        <source>  Difficulty  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="152"/>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="156"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="161"/>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="169"/>
+        <source> Visit us at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="178"/>
+        <source>Please Click Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/layout.cpp" line="183"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="17"/>
+        <source>No solution from here: undo the last move or deal a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="18"/>
+        <source>No solution from here: deal a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="19"/>
+        <source>Deal only games that can be won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="124"/>
+        <source>Same deal again</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="128"/>
+        <source>Undo</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="131"/>
+        <source>New game</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../ui/winnable.cpp" line="133"/>
+        <source>Close</source>
+        <comment>a lost board&apos;s box</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="117"/>
+        <location filename="../../ui/form1.cpp" line="124"/>
         <source>Moves: %1</source>
         <translation>Coups : %1</translation>
     </message>
@@ -236,28 +236,28 @@
         <translation> Elle est bloquée sur sa propre couleur.</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="93"/>
+        <location filename="../../ui/form1.cpp" line="98"/>
         <source>HELP</source>
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="100"/>
+        <location filename="../../ui/form1.cpp" line="105"/>
         <location filename="../../ui/layout.cpp" line="138"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="111"/>
+        <location filename="../../ui/form1.cpp" line="118"/>
         <source>Can&apos;t open link</source>
         <translation>Impossible d&apos;ouvrir le lien</translation>
     </message>
     <message>
-        <location filename="../../ui/helppanel.cpp" line="24"/>
+        <location filename="../../ui/helppanel.cpp" line="49"/>
         <source>The help text could not be read: %1</source>
         <translation>Le texte d&apos;aide n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="145"/>
+        <location filename="../../ui/layout.cpp" line="144"/>
         <source>  Difficulty  </source>
         <translation>  Difficulté  </translation>
     </message>
@@ -287,102 +287,104 @@
         <translation>Enfer !!!</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="153"/>
+        <location filename="../../ui/layout.cpp" line="152"/>
         <source>New Game</source>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="157"/>
+        <location filename="../../ui/layout.cpp" line="156"/>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="162"/>
+        <location filename="../../ui/layout.cpp" line="161"/>
         <source>Moves</source>
         <translation>Coups</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="170"/>
+        <location filename="../../ui/layout.cpp" line="169"/>
         <source> Visit us at:</source>
         <translation> Notre site :</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="179"/>
+        <location filename="../../ui/layout.cpp" line="178"/>
         <source>Please Click Here</source>
         <translation>Cliquez ici</translation>
     </message>
     <message>
-        <location filename="../../ui/layout.cpp" line="184"/>
+        <location filename="../../ui/layout.cpp" line="183"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="106"/>
+        <location filename="../../ui/keyboard.cpp" line="144"/>
         <source>%1 deals the same deal again.</source>
         <translation>%1 redistribue la même donne.</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="118"/>
+        <location filename="../../ui/keyboard.cpp" line="156"/>
         <source>New Game (%1)</source>
         <translation>Nouvelle partie (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="119"/>
+        <location filename="../../ui/keyboard.cpp" line="157"/>
         <source>Undo (%1)</source>
         <translation>Annuler (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="120"/>
+        <location filename="../../ui/keyboard.cpp" line="158"/>
         <source>Help page or board (%1)</source>
         <translation>Page d&apos;aide ou plateau (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="121"/>
+        <location filename="../../ui/keyboard.cpp" line="159"/>
         <source>Close (%1)</source>
         <translation>Fermer (%1)</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="139"/>
+        <location filename="../../ui/keyboard.cpp" line="177"/>
         <source>New Game (%1); the same deal again: %2</source>
         <translation>Nouvelle partie (%1) ; la même donne à nouveau : %2</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="98"/>
+        <location filename="../../ui/keyboard.cpp" line="135"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation>Déplacez le X avec les flèches ou le pavé numérique.
 %1 marque chaque couleur de son propre symbole.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="17"/>
+        <location filename="../../ui/winnable.cpp" line="17"/>
         <source>No solution from here: undo the last move or deal a new game.</source>
         <translation>Plus de solution d&apos;ici : annulez le dernier coup ou lancez une nouvelle partie.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="18"/>
+        <location filename="../../ui/winnable.cpp" line="18"/>
         <source>No solution from here: deal a new game.</source>
         <translation>Plus de solution d&apos;ici : lancez une nouvelle partie.</translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="19"/>
+        <location filename="../../ui/hints.cpp" line="16"/>
         <source>The hint found no way on from here.</source>
         <translation>L&apos;indice n&apos;a trouvé aucun moyen de continuer d&apos;ici.</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="101"/>
+        <location filename="../../ui/keyboard.cpp" line="138"/>
         <source>%1 shows the next move.</source>
         <translation>%1 montre le prochain coup.</translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="105"/>
+        <location filename="../../ui/keyboard.cpp" line="143"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation>%1 entoure la tuile à jouer ensuite et lui donne le focus.</translation>
     </message>
     <message>
+        <location filename="../../game/win.cpp" line="72"/>
         <source>No game won yet.</source>
         <translation>Aucune partie gagnée pour l’instant.</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="74"/>
         <source>Best: %n moves.</source>
         <translation>
             <numerusform>Record : %n coup.</numerusform>
@@ -390,10 +392,12 @@
         </translation>
     </message>
     <message>
+        <location filename="../../game/win.cpp" line="75"/>
         <source>No game won without hints yet.</source>
         <translation>Aucune partie gagnée sans indice pour l’instant.</translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="78"/>
         <source>Won %n games.</source>
         <translation>
             <numerusform>%n partie gagnée.</numerusform>
@@ -401,6 +405,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="80"/>
         <source>Won %n games, all with hints.</source>
         <translation>
             <numerusform>%n partie gagnée, avec indices.</numerusform>
@@ -408,6 +413,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../../game/win.cpp" line="82"/>
         <source>Won %n games, %1 of them with hints.</source>
         <translation>
             <numerusform>%n partie gagnée, dont %1 avec indices.</numerusform>
@@ -415,25 +421,30 @@
         </translation>
     </message>
     <message>
+        <location filename="../../ui/winnable.cpp" line="19"/>
         <source>Deal only games that can be won</source>
         <translation>Ne distribuer que des parties gagnables</translation>
     </message>
     <message>
+        <location filename="../../ui/winnable.cpp" line="124"/>
         <source>Same deal again</source>
         <comment>a lost board&apos;s box</comment>
         <translation>Même partie</translation>
     </message>
     <message>
+        <location filename="../../ui/winnable.cpp" line="128"/>
         <source>Undo</source>
         <comment>a lost board&apos;s box</comment>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../../ui/winnable.cpp" line="131"/>
         <source>New game</source>
         <comment>a lost board&apos;s box</comment>
         <translation>Nouvelle partie</translation>
     </message>
     <message>
+        <location filename="../../ui/winnable.cpp" line="133"/>
         <source>Close</source>
         <comment>a lost board&apos;s box</comment>
         <translation>Fermer</translation>
