@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The metainfo to install, written by resources/metainfo.cmake: with a sample address it lists
-# both screenshots under that address, captioned in English, German and French, and validates;
+# the three screenshots under that address, captioned in English, German and French, and validates;
 # without one it lists none, is the source file unchanged, and validates too.
 # Usage: metainfo.sh APPSTREAMCLI CMAKE RESOURCES_DIR WORK_DIR
 set -euo pipefail
@@ -19,7 +19,7 @@ write with "$base"
 with=$work/with/$id.metainfo.xml
 "$appstreamcli" validate --no-net --pedantic "$with"
 [ "$(grep -c '<screenshots>' "$with")" = 1 ] || fail "not one <screenshots>"
-for picture in mid-game hints; do
+for picture in hell symbols won; do
     [ -f "$resources/screenshots/$picture.png" ] || fail "no resources/screenshots/$picture.png"
     # The size given is the picture's: a PNG's width and height stand at bytes 16 to 23.
     size=$(od -An -tu1 -j16 -N8 "$resources/screenshots/$picture.png" \
@@ -29,9 +29,9 @@ for picture in mid-game hints; do
 done
 [ "$(grep -c '<screenshot type="default">' "$with")" = 1 ] || fail "not one default screenshot"
 for lang in de fr; do
-    [ "$(grep -c "<caption xml:lang=\"$lang\">" "$with")" = 2 ] || fail "not two captions in $lang"
+    [ "$(grep -c "<caption xml:lang=\"$lang\">" "$with")" = 3 ] || fail "not three captions in $lang"
 done
-[ "$(grep -c '<caption>' "$with")" = 2 ] || fail "not two English captions"
+[ "$(grep -c '<caption>' "$with")" = 3 ] || fail "not three English captions"
 # An address without its last slash gets one.
 write slash "${base%/}"
 cmp -s "$with" "$work/slash/$id.metainfo.xml" || fail "the address without its slash differs"

@@ -4,7 +4,9 @@
 Python's own library only: zlib for the compression, each row filtered as PNG allows, whichever
 filter packs it smallest, so that the pictures kept in the repository stay small.
 With "-" for OUT.png, prints a digest of that part instead, to tell whether it changed.
-Usage: xwd -root -silent | crop.py X Y WIDTH HEIGHT OUT.png|-
+A window's own picture (xwd -id) may be laid over the screen's at the window's place: a virtual
+X server's screen shows a box over another window as black, though the box is drawn.
+Usage: xwd -root -silent | crop.py X Y WIDTH HEIGHT OUT.png|- [WINDOW.xwd LEFT TOP]...
 """
 import os
 import struct
@@ -38,8 +40,21 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
+def laid_over(rows, x, y, w, windows):
+    """The part's rows with each window's picture in its place."""
+    for r, row in enumerate(rows):
+        row = bytearray(row)
+        for left, top, picture in windows:
+            if top <= y + r < top + len(picture):
+                source = picture[y + r - top]
+                start, end = max(x, left), min(x + w, left + len(source) // 3)
+                if start < end:
+                    row[3 * (start - x):3 * (end - x)] = source[3 * (start - left):3 * (end - left)]
+        yield bytes(row)
+
+
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) < 6 or (len(sys.argv) - 6) % 3:
         sys.exit(__doc__)
     x, y, w, h = (int(v) for v in sys.argv[1:5])
     width, height, line, byte_order, size, pixels = xwd.read(sys.stdin.buffer.read())
@@ -48,9 +63,15 @@ def main():
     if sys.argv[5] == "-":
         print(xwd.digest(pixels, line, byte_order, size, x, y, w, h))
         return
+    windows = []
+    for i in range(6, len(sys.argv), 3):
+        with open(sys.argv[i], "rb") as f:
+            ww, wh, wline, wbo, wsize, wpixels = xwd.read(f.read())
+        windows.append((int(sys.argv[i + 1]), int(sys.argv[i + 2]),
+                        list(xwd.rows(wpixels, wline, wbo, wsize, 0, 0, ww, wh))))
     data = bytearray()
     prev = bytes(3 * w)
-    for row in xwd.rows(pixels, line, byte_order, size, x, y, w, h):
+    for row in laid_over(xwd.rows(pixels, line, byte_order, size, x, y, w, h), x, y, w, windows):
         data += filtered(row, prev)
         prev = row
     png = b"\x89PNG\r\n\x1a\n"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the pictures of the game kept beside this script, as a player sees it on a light desktop:
 # the real window in openbox's frame (Debian's light Clearlooks theme) on a virtual X server,
-# cropped to the frame.
-#   mid-game.png  the board after some moves
-#   hints.png     the same board with symbols on and a hint outlined
+# cropped to the frame. Each is a deal of its own, dealt with only games that can be won, and
+# played by following the hints.
+#   hell.png      a deal at Hell some moves in, its locked tiles greyed
+#   symbols.png   a deal at Level 2 with the symbols on and a hint outlined
+#   won.png       a deal at Easy played to the end: its congratulation over the board
 # Needs xvfb, xauth, openbox, xdotool, x11-utils and x11-apps, and installs nothing itself:
 # `bash scripts/setup.sh bench` installs them (scripts/packages-bench.txt).
 # Usage: resources/screenshots/take.sh [PROGRAM [OUTDIR]]
@@ -45,7 +47,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-"$game" >"$work/game.log" 2>&1 &
+"$game" --winnable >"$work/game.log" 2>&1 &
 pid=$!
 alive() { kill -0 $pid 2>/dev/null || fail "the game ended $1"; }
 
@@ -86,29 +88,91 @@ changed() {
 # The pointer rests outside the window, so that no tile is lit by it and no tip shows.
 away() { xdotool mousemove 1020 760; }
 
-# Squares are 56 px apart from (16, 16), their tiles 40 px from 9 px in: a tile's centre is at
-# 45 + 56 (column - 1). The X starts on the centre, column 4, row 4; each click is a neighbour.
 away
 xdotool windowactivate --sync "$win" 2>/dev/null || true
-shot
-for step in 3,3 2,3 2,4 3,5 4,5 5,5 5,4 6,3 5,2 4,2 3,2; do
+# The game's windows that are showing: the main window, and a box while one is open.
+windows() { xdotool search --onlyvisible --name '^Zindlets$' 2>/dev/null | wc -l; }
+# A level's item in the difficulty box, from the client's corner: a click deals at that level.
+level() {
+    local before
+    shot
     before=$(board)
-    xdotool mousemove $((cx + 45 + 56 * (${step%,*} - 1))) $((cy + 45 + 56 * (${step#*,} - 1))) click 1
+    xdotool mousemove $((cx + 480)) $((cy + 69 + 21 * $1)) click 1
     away
-    changed "$before" "moving the X to $step"
-done
-sleep 0.5
-shot
-save "$out/mid-game.png"
+    changed "$before" "dealing at level $1"
+    # The deal is checked before it shows: the board may change once more.
+    sleep 1
+}
+# One move as the hint gives it: Ctrl+H outlines the tile and gives it the focus, Space plays it.
+# False once the game is won, when a box is up.
+hinted() {
+    local before
+    # The winning move's box opens a moment after the board shows the move.
+    sleep 0.2
+    [ "$(windows)" -gt 1 ] && return 1
+    shot
+    before=$(board)
+    xdotool key ctrl+h
+    changed "$before" "asking for a hint"
+    before=$(board)
+    xdotool key space
+    for _ in $(seq 100); do
+        [ "$(windows)" -gt 1 ] && return 1
+        shot
+        [ "$(board)" != "$before" ] && return 0
+        alive "playing the hint"
+        sleep 0.1
+    done
+    fail "the hinted move was not played"
+}
+# The outline goes after two seconds, and the focus ring with a click on the board's frame.
+settle() {
+    sleep 2.2
+    xdotool mousemove $((cx + 3)) $((cy + 3)) click 1
+    away
+    sleep 0.5
+}
 
-# Symbols on, then the hint: the outline lasts two seconds, so the board is grabbed as soon as
-# it shows.
-before=$(board)
+level 4
+for _ in $(seq 9); do hinted || fail "won at Hell within nine moves"; done
+settle
+shot
+save "$out/hell.png"
+
+level 2
 xdotool key ctrl+m
-changed "$before" "turning the symbols on"
-sleep 0.5
+for _ in 1 2 3; do hinted || fail "won at Level 2 within three moves"; done
+settle
 shot
 before=$(board)
 xdotool key ctrl+h
+# The outline lasts two seconds, so the board is grabbed as soon as it shows.
 changed "$before" "asking for a hint"
-save "$out/hints.png"
+save "$out/symbols.png"
+
+sleep 2.2
+xdotool key ctrl+m
+level 0
+moves=0
+while hinted; do
+    moves=$((moves + 1))
+    [ $moves -lt 1000 ] || fail "not won at Easy within 1000 moves"
+done
+# The picture takes in the box as well as the window, wherever the box stands.
+sleep 1
+box=
+for w in $(xdotool search --onlyvisible --name '^Zindlets$'); do [ "$w" = "$win" ] || box=$w; done
+[ -n "$box" ] || fail "no congratulation"
+bx=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {print $NF}')
+by=$(xwininfo -id "$box" | awk '/Absolute upper-left Y/ {print $NF}')
+bw=$(xwininfo -id "$box" | awk '/Width:/ {print $NF}')
+bh=$(xwininfo -id "$box" | awk '/Height:/ {print $NF}')
+read -r bl br bt bb < <(xprop -id "$box" _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | paste -sd ' ')
+x0=$((fx < bx - bl ? fx : bx - bl)) y0=$((fy < by - bt ? fy : by - bt))
+x1=$((fx + fw > bx + bw + br ? fx + fw : bx + bw + br)) y1=$((fy + fh > by + bh + bb ? fy + fh : by + bh + bb))
+fx=$x0 fy=$y0 fw=$((x1 - x0)) fh=$((y1 - y0))
+shot
+xwd -id "$box" -silent >"$work/box.xwd"
+python3 "$here/crop.py" $fx $fy $fw $fh "$out/won.png" "$work/box.xwd" "$bx" "$by" <"$work/shot.xwd"
+echo "wrote $out/won.png (${fw}x${fh})"
+echo "won at Easy in $moves moves"
