@@ -56,8 +56,6 @@ private slots:
     void commandLineAgainstTheFile();
     void aSecondStartHandsItsChoiceOn();
     void theWindowsChoiceIsKept();
-    void winnableAgainstTheFile_data();
-    void winnableAgainstTheFile();
     void aSecondStartHandsBothChoicesOn();
 };
 
@@ -68,34 +66,46 @@ void tst_session::initTestCase()
 
 void tst_session::commandLineAgainstTheFile_data()
 {
+    QTest::addColumn<QString>("key"); // the choice: "symbols" or "winnable"
     QTest::addColumn<QByteArray>("before"); // the settings file; empty: none
-    QTest::addColumn<int>("option"); // -1 none, 0 --no-symbols, 1 --symbols
-    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("option"); // -1 none, 0 --no-<key>, 1 --<key>
+    QTest::addColumn<bool>("on");
     QTest::addColumn<QByteArray>("after"); // empty: no file
     QTest::addColumn<QString>("warning"); // what follows "settings in <path>: ", or none
 
-    const QByteArray on("[General]\nsymbols=true\n");
-    const QByteArray off("[General]\nsymbols=false\n");
-    QTest::newRow("nothing given, nothing kept") << QByteArray() << -1 << false << QByteArray() << QString();
-    QTest::newRow("kept on") << on << -1 << true << on << QString();
-    QTest::newRow("kept off") << off << -1 << false << off << QString();
-    QTest::newRow("the option, kept") << QByteArray() << 1 << true << on << QString();
-    QTest::newRow("the option wins") << off << 1 << true << on << QString();
-    QTest::newRow("the option wins, the other way") << on << 0 << false << off << QString();
-    // The file's value is not read when the option gives one: no word of it.
-    QTest::newRow("the option over a bad value")
-        << QByteArray("[General]\nsymbols=banana\n") << 0 << false << off << QString();
-    QTest::newRow("a bad value alone")
-        << QByteArray("[General]\nsymbols=banana\n") << -1 << false
-        << QByteArray("[General]\nsymbols=banana\n")
-        << "symbols is not true or false; the default applies until the next change replaces it";
+    for (const char* key : { "symbols", "winnable" }) {
+        const QByteArray k(key);
+        const QByteArray on("[General]\n" + k + "=true\n");
+        const QByteArray off("[General]\n" + k + "=false\n");
+        const QByteArray bad("[General]\n" + k + "=banana\n");
+        auto row = [key](const char* name) -> QTestData& {
+            return QTest::addRow("%s: %s", key, name) << QString::fromLatin1(key);
+        };
+        row("nothing given, nothing kept") << QByteArray() << -1 << false << QByteArray() << QString();
+        row("kept on") << on << -1 << true << on << QString();
+        row("kept off") << off << -1 << false << off << QString();
+        row("the option, kept") << QByteArray() << 1 << true << on << QString();
+        row("the option wins") << off << 1 << true << on << QString();
+        row("the option wins, the other way") << on << 0 << false << off << QString();
+        // The file's value is not read when the option gives one: no word of it.
+        row("the option over a bad value") << bad << 0 << false << off << QString();
+        row("a bad value alone") << bad << -1 << false << bad
+                                 << QString::fromLatin1(key)
+                + QStringLiteral(
+                    " is not true or false; the default applies until the next change replaces it");
+    }
+    // Each choice's line stays beside the other's.
+    QTest::newRow("winnable: beside the symbols")
+        << QStringLiteral("winnable") << QByteArray("[General]\nsymbols=true\n") << 1 << true
+        << QByteArray("[General]\nsymbols=true\nwinnable=true\n") << QString();
 }
 
 void tst_session::commandLineAgainstTheFile()
 {
+    QFETCH(QString, key);
     QFETCH(QByteArray, before);
     QFETCH(int, option);
-    QFETCH(bool, shown);
+    QFETCH(bool, on);
     QFETCH(QByteArray, after);
     QFETCH(QString, warning);
     QTemporaryDir dir;
@@ -104,12 +114,16 @@ void tst_session::commandLineAgainstTheFile()
         QVERIFY(writeWholeFile(path, before));
     expectOnlySettingsWarning(path, warning);
 
-    startup::Session session(lineWith(option < 0 ? std::nullopt : std::optional<bool>(option == 1)), path);
+    const bool symbols = key == QLatin1String("symbols");
+    const std::optional<bool> given = option < 0 ? std::nullopt : std::optional<bool>(option == 1);
+    startup::CommandLine line;
+    (symbols ? line.symbols : line.winnable) = given;
+    startup::Session session(line, path);
     QVERIFY(!session.isSecondary());
-    QCOMPARE(session.symbolsShown(), shown);
+    QCOMPARE(symbols ? session.symbolsShown() : session.winnableOnly(), on);
     session.show(std::make_unique<TForm1>());
-    QCOMPARE(session.window()->SymbolsShown(), shown);
-    QCOMPARE(fileContents(path), after.isEmpty() ? QByteArray("(unreadable)") : after);
+    QCOMPARE(symbols ? session.window()->SymbolsShown() : session.window()->WinnableOnly(), on);
+    QCOMPARE(linesOf(fileContents(path)), linesOf(after.isEmpty() ? QByteArray("(unreadable)") : after));
 }
 
 void tst_session::aSecondStartHandsItsChoiceOn()
@@ -155,46 +169,6 @@ void tst_session::theWindowsChoiceIsKept()
     QVERIFY(window->SymbolsShown());
     QVERIFY(session.symbolsShown());
     QCOMPARE(fileContents(path), QByteArray("[General]\nsymbols=true\n"));
-}
-
-void tst_session::winnableAgainstTheFile_data()
-{
-    QTest::addColumn<QByteArray>("before"); // the settings file; empty: none
-    QTest::addColumn<int>("option"); // -1 none, 0 --no-winnable, 1 --winnable
-    QTest::addColumn<bool>("on");
-    QTest::addColumn<QByteArray>("after"); // empty: no file
-
-    const QByteArray on("[General]\nwinnable=true\n");
-    const QByteArray off("[General]\nwinnable=false\n");
-    QTest::newRow("nothing given, nothing kept") << QByteArray() << -1 << false << QByteArray();
-    QTest::newRow("kept on") << on << -1 << true << on;
-    QTest::newRow("kept off") << off << -1 << false << off;
-    QTest::newRow("the option, kept") << QByteArray() << 1 << true << on;
-    QTest::newRow("the option wins") << off << 1 << true << on;
-    QTest::newRow("the option wins, the other way") << on << 0 << false << off;
-    QTest::newRow("beside the symbols") << QByteArray("[General]\nsymbols=true\n") << 1 << true
-                                        << QByteArray("[General]\nsymbols=true\nwinnable=true\n");
-}
-
-void tst_session::winnableAgainstTheFile()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(int, option);
-    QFETCH(bool, on);
-    QFETCH(QByteArray, after);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zindlets.conf"));
-    if (!before.isEmpty())
-        QVERIFY(writeWholeFile(path, before));
-    startup::CommandLine line;
-    if (option >= 0)
-        line.winnable = option == 1;
-    startup::Session session(line, path);
-    QVERIFY(!session.isSecondary());
-    QCOMPARE(session.winnableOnly(), on);
-    session.show(std::make_unique<TForm1>());
-    QCOMPARE(session.window()->WinnableOnly(), on);
-    QCOMPARE(linesOf(fileContents(path)), linesOf(after.isEmpty() ? QByteArray("(unreadable)") : after));
 }
 
 void tst_session::aSecondStartHandsBothChoicesOn()
