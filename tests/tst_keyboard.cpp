@@ -13,6 +13,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using Unit1::Position;
 
 class tst_keyboard : public QObject {
@@ -243,10 +247,12 @@ void tst_keyboard::ringGoesUntilTheNextKey()
     QFETCH(QString, action);
     QApplication::setActiveWindow(form.get());
     form->BitBtn52->setFocus();
-    // Tab on to tile 18, next to the X.
-    for (int i = 0; i < 18; ++i)
+    // Tab on to tile 18, next to the X; for a level, to the X on the centre, since the level's deal
+    // may lock tile 18 and send the focus on, but never locks the X, which it deals there.
+    const int at = action == QLatin1String("level") ? Unit1::Centre : 18;
+    for (int i = 0; i < at; ++i)
         key(Qt::Key_Tab);
-    toolkit::CaptionButton* tile = form->BitBtn(18);
+    toolkit::CaptionButton* tile = form->BitBtn(static_cast<Position>(at));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tile));
     QVERIFY(tile->showsFocusRing());
 
@@ -284,10 +290,17 @@ void tst_keyboard::ringGoesUntilTheNextKey()
     tile->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(tile->hasFocus());
 
-    // The next arrow brings it back where the focus is.
+    // The next arrow brings it back where the focus is: towards a neighbour that no lock holds.
     const int x = Unit1::XTileNo;
-    key(Qt::Key_Down);
-    QCOMPARE(int(Unit1::XTileNo), x + 7);
+    const std::pair<Qt::Key, int> arrows[] { { Qt::Key_Down, 7 }, { Qt::Key_Up, -7 }, { Qt::Key_Right, 1 },
+        { Qt::Key_Left, -1 } };
+    const auto free = std::find_if(std::begin(arrows), std::end(arrows), [&](const auto& arrow) {
+        const int to = x + arrow.second;
+        return to >= 1 && to <= Unit1::Squares && form->BitBtn(static_cast<Position>(to))->isEnabled();
+    });
+    QVERIFY(free != std::end(arrows));
+    key(free->first);
+    QCOMPARE(int(Unit1::XTileNo), x + free->second);
     QVERIFY(tile->showsFocusRing());
 }
 
