@@ -13,5 +13,23 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh" bench >/dev/null
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-exec taskset -c 0 "$here/build/bench/bench/solver_bench" "$@"
+export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    # A runtime folder of the run's own, gone however the run ends.
+    runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime
+    trap 'rm -rf "$runtime"' EXIT
+fi
+# The bench runs beside the script, so that a signal to the script ends both and the folder goes.
+bench=""
+stop() {
+    [ -z "$bench" ] || kill "$bench" 2>/dev/null || true
+    [ -z "$bench" ] || wait "$bench" 2>/dev/null || true
+    exit "$1"
+}
+trap 'stop 129' HUP
+trap 'stop 130' INT
+trap 'stop 143' TERM
+taskset -c 0 "$here/build/bench/bench/solver_bench" "$@" &
+bench=$!
+wait "$bench"
