@@ -11,6 +11,7 @@ void TForm1::ClearDisabledTiles()
 {
     for (Position p = 1; p <= Squares; ++p)
         BitBtn(p)->setEnabled(true);
+    m_board.locked = 0;
 }
 
 void TForm1::TestDisTile(Position position)
@@ -18,8 +19,10 @@ void TForm1::TestDisTile(Position position)
     // The X tile is the only tile that matches the centre; it is never locked.
     if (position < 1 || position > Squares || position == Centre)
         return;
-    if (BitBtn(position)->captionColor() == Panel(position)->color())
+    if (BitBtn(position)->captionColor() == Panel(position)->color()) {
         BitBtn(position)->setEnabled(false);
+        m_board.locked |= game::bit(position);
+    }
 }
 
 void TForm1::Levels(std::uint8_t level)
@@ -33,8 +36,10 @@ void TForm1::Levels(std::uint8_t level)
 void TForm1::DisableTiles()
 {
     for (Position p = 1; p <= Squares; ++p)
-        if (p != Centre && BitBtn(p)->captionColor() == Panel(p)->color())
+        if (p != Centre && BitBtn(p)->captionColor() == Panel(p)->color()) {
             BitBtn(p)->setEnabled(false);
+            m_board.locked |= game::bit(p);
+        }
 }
 
 void TForm1::ApplyLevel()

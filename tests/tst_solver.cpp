@@ -29,10 +29,9 @@ Unit1::ByPosition<std::uint8_t> unshuffled()
     return order;
 }
 
-solver::Board boardOf(
-    int level, const QStringList& squares, const QStringList& tiles, const QStringList& locks)
+game::Board boardOf(int level, const QStringList& squares, const QStringList& tiles, const QStringList& locks)
 {
-    solver::Board board;
+    game::Board board;
     board.squares = squares.join(QString()).toStdString();
     board.tiles = tiles.join(QString()).toStdString();
     for (Position p : locksOf(locks))
@@ -248,7 +247,7 @@ void tst_solver::answers()
     QFETCH(int, at);
     QFETCH(solver::Positions, pocket);
     QFETCH(QString, colour);
-    const solver::Board board = boardOf(level, squares, tiles, locks);
+    const game::Board board = boardOf(level, squares, tiles, locks);
     const solver::Answer answer = solver::solve(board);
     QCOMPARE(answer.outcome, outcome);
     QCOMPARE(answer.proof, proof);
@@ -277,8 +276,8 @@ void tst_solver::playOnWindow(int level, const QStringList& squares, const QStri
     Unit1::DisOrder = unshuffled();
     form->ClearDisabledTiles();
     for (Position p : locksOf(locks))
-        form->BitBtn(p)->setEnabled(false);
-    QCOMPARE(form->LiveBoard(), boardOf(level, squares, tiles, locks));
+        form->TestDisTile(p);
+    QCOMPARE(form->CurrentBoard(), boardOf(level, squares, tiles, locks));
     const int before = Unit1::MoveCount;
     BoxAnswerer answerer;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -319,7 +318,7 @@ void tst_solver::sharedHashes()
     QFETCH(QStringList, locks);
     QFETCH(solver::Outcome, outcome);
     QFETCH(int, most);
-    const solver::Board board = boardOf(4, Solved, tiles, locks);
+    const game::Board board = boardOf(4, Solved, tiles, locks);
     solver::internal::shareOneHashForTesting(true);
     const solver::Answer answer = solver::solve(board);
     solver::internal::shareOneHashForTesting(false);
@@ -387,7 +386,7 @@ void tst_solver::bitsOnlyForPositions()
 // moves; the proofs that need no search still answer.
 void tst_solver::stopAndTime()
 {
-    const solver::Board far = boardOf(0, Solved,
+    const game::Board far = boardOf(0, Solved,
         QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }, NoLocks);
     solver::Limits none;
     none.time = std::chrono::milliseconds::zero();
@@ -398,7 +397,7 @@ void tst_solver::stopAndTime()
     solver::Limits stopped;
     stopped.stop = stop.get_token();
     QCOMPARE(solver::solve(far, stopped).outcome, solver::Outcome::Undecided);
-    const solver::Board walled = boardOf(0, Solved,
+    const game::Board walled = boardOf(0, Solved,
         QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
         QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
     QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);

@@ -41,9 +41,6 @@ void placeX(TForm1& form, Unit1::Position p);
 QString squareCodes(const TForm1& form);
 QString tileCodes(const TForm1& form);
 
-// The colour code of a colour, '?' for none of the table.
-char codeOf(const QColor& color);
-
 // The positions a lock board marks "L" (a locked tile; "." is a free one), in ascending order.
 std::vector<Unit1::Position> locksOf(const QStringList& rows);
 
