@@ -409,6 +409,8 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
         QVERIFY2(form.BitBtnX->captionColor() == QColor(0, 0, 0), qPrintable(where));
         QVERIFY2(sorted(tileCodes(form)) == dealtTiles, qPrintable(where));
         QVERIFY2(squareCodes(form) == squares, qPrintable(where));
+        const QString drift = boardFault(form);
+        QVERIFY2(drift.isEmpty(), qPrintable(where + QStringLiteral(": ") + drift));
         const QString fault = lockFault(form, lockedTiles(form), form.RadioGroup1->itemIndex());
         QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
         QVERIFY2(Unit1::MoveCount == moves - undos && Unit1::MoveCount >= 0, qPrintable(where));

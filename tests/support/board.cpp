@@ -74,6 +74,38 @@ QString tileCodes(const TForm1& form)
     return codes;
 }
 
+QString boardFault(const TForm1& form)
+{
+    const game::Board board = form.CurrentBoard();
+    if (board.squares.size() != std::size_t(Unit1::Squares)
+        || board.tiles.size() != std::size_t(Unit1::Squares))
+        return QStringLiteral("the board kept is not 49 squares and tiles");
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        const char square = Unit1::CodeOf(form.Panel(p)->color());
+        const toolkit::CaptionButton* button = form.BitBtn(p);
+        const char tile = button->text() == QLatin1String("X") ? 'X' : Unit1::CodeOf(button->captionColor());
+        if (square != board.squares[p - 1u])
+            return QStringLiteral("square %1 shows %2, the board has %3")
+                .arg(p)
+                .arg(square)
+                .arg(board.squares[p - 1u]);
+        if (tile != board.tiles[p - 1u])
+            return QStringLiteral("tile %1 shows %2, the board has %3")
+                .arg(p)
+                .arg(tile)
+                .arg(board.tiles[p - 1u]);
+        if (!button->isEnabled() != ((board.locked & game::bit(p)) != 0))
+            return QStringLiteral("tile %1 is %2 on screen, not on the board")
+                .arg(p)
+                .arg(button->isEnabled() ? QStringLiteral("free") : QStringLiteral("locked"));
+    }
+    if (board.x() == 0 || board.x() != Unit1::XTileNo || form.BitBtnX != form.BitBtn(board.x()))
+        return QStringLiteral("the X is on %1 on the board, on %2 on screen")
+            .arg(board.x())
+            .arg(Unit1::XTileNo);
+    return {};
+}
+
 std::vector<Position> locksOf(const QStringList& rows)
 {
     std::vector<Position> locks;

@@ -41,6 +41,10 @@ void placeX(TForm1& form, Unit1::Position p);
 QString squareCodes(const TForm1& form);
 QString tileCodes(const TForm1& form);
 
+// Where the squares, tiles, X and locks on screen differ from the board the window keeps, or
+// nothing: they must never drift apart.
+QString boardFault(const TForm1& form);
+
 // The positions a lock board marks "L" (a locked tile; "." is a free one), in ascending order.
 std::vector<Unit1::Position> locksOf(const QStringList& rows);
 
