@@ -23,7 +23,10 @@ constexpr Positions bit(Position p)
 // square's colour. The centre is never tested: the X's black is its colour.
 constexpr bool locksOn(Positions tested, Position at, bool onItsColour)
 {
-    return onItsColour && at != Unit1::Centre && (tested & bit(at)) != 0;
+    // The searches ask this for every move they try: a shift kept within the word, no branch for
+    // the range, as a number that is no position has no bit in tested.
+    const Positions testable = tested & ~bit(Unit1::Centre);
+    return onItsColour && (testable >> ((at - 1) & 63) & 1) != 0;
 }
 
 // Why a click is no move.

@@ -493,6 +493,8 @@ void tst_solver::lockRuleSparesTheCentre()
     QVERIFY(game::locksOn(everywhere, 24, true));
     QVERIFY(!game::locksOn(everywhere, 24, false));
     QVERIFY(!game::locksOn(everywhere & ~game::bit(24), 24, true));
+    QVERIFY(!game::locksOn(everywhere, 0, true));
+    QVERIFY(!game::locksOn(everywhere, 50, true));
 }
 
 void tst_solver::solvedBoard()
