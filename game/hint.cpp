@@ -19,9 +19,9 @@ Hint::Search& searchForTesting()
 
 } // namespace
 
-Hint::Hint(std::function<game::Board()> liveBoard, QObject* parent)
+Hint::Hint(std::function<game::Board()> currentBoard, QObject* parent)
     : QObject(parent)
-    , m_liveBoard(std::move(liveBoard))
+    , m_currentBoard(std::move(currentBoard))
     , m_outlineTimer(new QTimer(this))
 {
     m_outlineTimer->setSingleShot(true);
@@ -203,7 +203,7 @@ void Hint::take()
     m_searched.reset();
     emit busyChanged(false);
     // A board changed without a word, as under a box that a move opened before it was told.
-    if (m_liveBoard() != board)
+    if (m_currentBoard() != board)
         return;
     const solver::Answer& answer = posted->second;
     m_planBoards.clear();

@@ -24,8 +24,8 @@ public:
     // What a search runs on its worker: solver::solve, unless a test puts something in its place.
     using Search = std::function<solver::Answer(const game::Board&, const solver::Limits&)>;
 
-    // liveBoard reads the board as it stands, which an answer must still be for when it comes.
-    explicit Hint(std::function<game::Board()> liveBoard, QObject* parent = nullptr);
+    // currentBoard gives the board as it stands, which an answer must still be for when it comes.
+    explicit Hint(std::function<game::Board()> currentBoard, QObject* parent = nullptr);
     // Stops a search under way and waits for its worker, which the solver lets go soon.
     ~Hint() override;
 
@@ -83,7 +83,7 @@ private:
     // Says the outcome, and keeps it for the board until the next deal.
     void say(const game::Board& board, solver::Outcome outcome);
 
-    std::function<game::Board()> m_liveBoard;
+    std::function<game::Board()> m_currentBoard;
     // Counts the searches begun; an answer is taken only from the last, and only while awaited.
     int m_search = 0;
     std::optional<game::Board> m_searched; // the board of the search under way
