@@ -32,7 +32,7 @@ constexpr bool locksOn(Positions tested, Position at, bool onItsColour)
 // Why a click is no move.
 enum class Refusal {
     None, // it is a move
-    Silent, // no neighbour of the X: across the board's edge, locked, or no position at all
+    Silent, // across the board's edge, a locked tile, or no position at all: not a word
     WithMessage, // a tile away from the X, or the X itself: the player is told the rule
 };
 

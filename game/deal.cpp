@@ -65,8 +65,8 @@ game::Board TForm1::DrawnBoard() const
     game::Board board { PanLayout, TileLayout, 0, solver::testedAt(RadioGroup1->itemIndex(), DisOrder) };
     // As the level will lock it once painted.
     for (Position p = 1; p <= Squares; ++p)
-        if (p != Centre && board.tiles[p - 1] == board.squares[p - 1])
-            board.locked |= solver::bit(p) & board.tested;
+        if (game::locksOn(board.tested, p, board.tiles[p - 1] == board.squares[p - 1]))
+            board.locked |= game::bit(p);
     return board;
 }
 
