@@ -42,7 +42,7 @@
 #include <unordered_set>
 #include <vector>
 
-using solver::Board;
+using game::Board;
 using solver::Positions;
 using Unit1::Position;
 
@@ -438,7 +438,7 @@ Seen seen(const Board& board)
 bool reachesSolved(const Board& board, std::size_t cap, bool& finished)
 {
     finished = false;
-    if (solver::isSolved(board))
+    if (board.solved())
         return true;
     if (deadHere(board)) {
         finished = true;
@@ -455,9 +455,9 @@ bool reachesSolved(const Board& board, std::size_t cap, bool& finished)
         for (Positions clicks = around()[xAt(at)] & ~at.locked; clicks; clicks &= clicks - 1) {
             next.tiles = at.tiles;
             next.locked = at.locked;
-            if (!solver::play(next, lowest(clicks)))
+            if (!next.play(lowest(clicks)))
                 continue;
-            if (solver::isSolved(next))
+            if (next.solved())
                 return true;
             if (known.insert(seen(next)).second && !deadAfter(at, next, lowest(clicks)))
                 queue.push_back(seen(next));
@@ -472,7 +472,7 @@ std::string fault(const Board& board, const solver::Answer& answer)
 {
     switch (answer.outcome) {
     case solver::Outcome::Solved:
-        return solver::isSolved(board) ? "" : "called solved";
+        return board.solved() ? "" : "called solved";
     case solver::Outcome::NoSolution:
         switch (answer.proof) {
         case solver::Proof::StuckTile:
@@ -512,13 +512,13 @@ std::string fault(const Board& board, const solver::Answer& answer)
         Board b = board;
         for (std::size_t i = 0; i < answer.moves.size(); ++i) {
             const Board before = b;
-            if (!solver::play(b, answer.moves[i]))
+            if (!b.play(answer.moves[i]))
                 return "an illegal move";
-            if (solver::isSolved(b) && i + 1 < answer.moves.size())
+            if (b.solved() && i + 1 < answer.moves.size())
                 return "solved before its end";
             proofsHold = proofsHold && !deadAfter(before, b, answer.moves[i]);
         }
-        if (!solver::isSolved(b))
+        if (!b.solved())
             return "a solution that does not solve";
         return proofsHold ? "" : "the bench's own proofs call a board on a solution dead";
     }
@@ -816,7 +816,7 @@ void followHints(Board board, std::mt19937& askAgain, Following& tally)
 {
     auto follow = [&board](const std::vector<Position>& moves, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            solver::play(board, moves[i]);
+            board.play(moves[i]);
             if (saidLost(board))
                 return false;
         }
@@ -851,7 +851,7 @@ void followHints(Board board, std::mt19937& askAgain, Following& tally)
     }
     if (!follow(answer.moves, answer.moves.size()))
         return astray("by a proof that takes no search");
-    if (solver::isSolved(board))
+    if (board.solved())
         ++tally.won;
 }
 
@@ -883,7 +883,7 @@ int main(int argc, char** argv)
     double ringWorst = 0;
     for (int i = 0; i < deals; ++i) {
         form.BitBtn51->click();
-        const Board board = form.LiveBoard();
+        const Board board = form.CurrentBoard();
         timedSolve(board, easy);
         // The baseline: the ring-by-ring method alone.
         solver::Limits rings;
@@ -922,18 +922,18 @@ int main(int argc, char** argv)
             // and play ends early where the X is walled in.
             const int count = 30 + int(moves() % 121);
             for (int m = 0; m < count; ++m) {
-                const Board board = form.LiveBoard();
+                const Board board = form.CurrentBoard();
                 std::vector<Position> free;
                 for (Position p = 1; p <= 49; ++p) {
                     Board after = board;
-                    if (solver::play(after, p) && !solver::isSolved(after))
+                    if (after.play(p) && !after.solved())
                         free.push_back(p);
                 }
                 if (free.empty())
                     break;
                 form.BitBtn(free[moves() % free.size()])->click();
             }
-            timedSolve(form.LiveBoard(), tally);
+            timedSolve(form.CurrentBoard(), tally);
         }
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(
@@ -975,7 +975,7 @@ int main(int argc, char** argv)
         std::vector<std::size_t> cells;
         for (Positions left = region; left; left &= left - 1)
             cells.push_back(std::size_t(lowest(left) - 1));
-        while (solver::isSolved(board))
+        while (board.solved())
             for (std::size_t k = cells.size(); k > 1; --k)
                 std::swap(board.tiles[cells[k - 1]], board.tiles[cells[draw() % k]]);
         board.locked = Everywhere & ~region & ~solver::bit(xAt(board));
@@ -999,7 +999,7 @@ int main(int argc, char** argv)
         Tally tally;
         for (int i = 0; i < freshDeals; ++i) {
             form.BitBtn51->click();
-            timedSolve(form.LiveBoard(), tally);
+            timedSolve(form.CurrentBoard(), tally);
         }
         freshMs.insert(freshMs.end(), tally.ms.begin(), tally.ms.end());
         freshMoves += tally.moves;
@@ -1025,7 +1025,7 @@ int main(int argc, char** argv)
         Following tally;
         for (int i = 0; i < followed; ++i) {
             form.BitBtn51->click();
-            followHints(form.LiveBoard(), askAgain, tally);
+            followHints(form.CurrentBoard(), askAgain, tally);
         }
         std::printf(
             "%s, following the hints on %d fresh deals: won %d, said lost at the deal %d, led astray %d, "
@@ -1048,10 +1048,10 @@ int main(int argc, char** argv)
     // With only deals that can be won dealt: the time from New Game to the deal shown, each draw
     // solved within the deal's budget, and the plan that the window keeps for the hint replayed.
     form.DealWinnableOnly(true);
-    solver::Board shown;
+    game::Board shown;
     std::vector<Position> plan;
     QObject::connect(&form, &TForm1::WinnableDealt,
-        [&shown, &plan](const solver::Board& board, const std::vector<Position>& moves) {
+        [&shown, &plan](const game::Board& board, const std::vector<Position>& moves) {
             shown = board;
             plan = moves;
         });
@@ -1072,9 +1072,9 @@ int main(int argc, char** argv)
             dealMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             tries += (drawn - before) / DrawsADeal;
-            if (form.LiveBoard() != shown) {
+            if (form.CurrentBoard() != shown) {
                 std::fprintf(stderr, "solver_bench: a deal shown is not the one checked\n");
-                printBoard(form.LiveBoard());
+                printBoard(form.CurrentBoard());
                 return 1;
             }
             solver::Answer answer;

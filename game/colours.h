@@ -50,6 +50,9 @@ constexpr const BoardColour* ColourOfCode(char code)
 }
 const BoardColour* ColourOf(const QColor& color);
 
+// The code of a colour on screen, '?' for none of the table; black is "X".
+char CodeOf(const QColor& color);
+
 // The colour of a square or tile code; black for "X", invalid for anything else.
 QColor CodeColor(char code);
 

@@ -60,13 +60,13 @@ void TForm1::DrawDeal()
             std::swap(DisOrder[static_cast<Position>(e)], DisOrder[static_cast<Position>(RandomIndex())]);
 }
 
-solver::Board TForm1::DrawnBoard() const
+game::Board TForm1::DrawnBoard() const
 {
-    solver::Board board { PanLayout, TileLayout, 0, solver::testedAt(RadioGroup1->itemIndex(), DisOrder) };
+    game::Board board { PanLayout, TileLayout, 0, solver::testedAt(RadioGroup1->itemIndex(), DisOrder) };
     // As the level will lock it once painted.
     for (Position p = 1; p <= Squares; ++p)
-        if (p != Centre && board.tiles[p - 1] == board.squares[p - 1])
-            board.locked |= solver::bit(p) & board.tested;
+        if (game::locksOn(board.tested, p, board.tiles[p - 1] == board.squares[p - 1]))
+            board.locked |= game::bit(p);
     return board;
 }
 
@@ -78,7 +78,7 @@ void TForm1::ShowDeal()
         TileCol[i] = TileLayout[i - 1];
     SetBoard();
     ApplyLevel();
-    m_dealBoard = LiveBoard();
+    m_dealBoard = CurrentBoard();
     BoardChanged();
 }
 
@@ -142,6 +142,8 @@ void TForm1::SetBoard()
     Panel(Centre)->setColor(Qt::black);
     BitBtn(Centre)->setCaptionColor(Qt::black);
     BitBtn(Centre)->setText(QStringLiteral("X"));
+    m_board.squares[Centre - 1u] = 'X';
+    m_board.tiles[Centre - 1u] = 'X';
     BitBtnX = BitBtn(Centre);
     XTileNo = Centre;
 }
@@ -149,12 +151,16 @@ void TForm1::SetBoard()
 // "X" is painted by SetBoard itself: the colour table leaves it alone here.
 void TForm1::DoPanCol(Position n)
 {
-    if (PanCol[n] != 'X' && CodeColor(PanCol[n]).isValid())
+    if (PanCol[n] != 'X' && CodeColor(PanCol[n]).isValid()) {
         CurPanel->setColor(CodeColor(PanCol[n]));
+        m_board.squares[n - 1u] = PanCol[n];
+    }
 }
 
 void TForm1::DoTileCol(Position n)
 {
-    if (TileCol[n] != 'X' && CodeColor(TileCol[n]).isValid())
+    if (TileCol[n] != 'X' && CodeColor(TileCol[n]).isValid()) {
         BitBtnX->setCaptionColor(CodeColor(TileCol[n]));
+        m_board.tiles[n - 1u] = TileCol[n];
+    }
 }

@@ -43,7 +43,7 @@ bool DealCheck::winnable(const solver::Answer& answer)
     return answer.outcome == solver::Outcome::Solution || answer.outcome == solver::Outcome::Solved;
 }
 
-void DealCheck::check(const solver::Board& board)
+void DealCheck::check(const game::Board& board)
 {
     m_worker.request_stop();
     if (m_worker.joinable())

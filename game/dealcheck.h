@@ -18,7 +18,7 @@ class DealCheck : public QObject {
     Q_OBJECT
 public:
     // What a check runs on its worker: solver::solve, unless a test puts something in its place.
-    using Search = std::function<solver::Answer(const solver::Board&, const solver::Limits&)>;
+    using Search = std::function<solver::Answer(const game::Board&, const solver::Limits&)>;
 
     // How long one draw is given. The solver searches until 50 ms before it and shortens what it
     // found in the rest, so a winnable deal shows about 60 ms after New Game; most lost ones are
@@ -31,7 +31,7 @@ public:
     ~DealCheck() override;
 
     // Checks board; a check under way is stopped, and its answer never comes.
-    void check(const solver::Board& board);
+    void check(const game::Board& board);
     // Stops a check under way; its answer never comes.
     void stop();
     bool pending() const { return m_pending; }
@@ -47,7 +47,7 @@ public:
 signals:
     // The answer for the board last given, on the window's thread. With no thread to check on,
     // the board is answered as solved at once: a deal unchecked rather than none.
-    void checked(const solver::Board& board, const solver::Answer& answer);
+    void checked(const game::Board& board, const solver::Answer& answer);
     // A check began (true), or ended (false), answered or stopped.
     void busyChanged(bool busy);
     // From the worker: its answer waits in the mailbox.
@@ -58,7 +58,7 @@ private:
 
     int m_check = 0; // counts the checks begun; only the last one's answer is taken
     bool m_pending = false;
-    solver::Board m_board;
+    game::Board m_board;
     std::mutex m_mailboxLock;
     std::optional<std::pair<int, solver::Answer>> m_mailbox;
     std::jthread m_worker;

@@ -19,9 +19,9 @@ Hint::Search& searchForTesting()
 
 } // namespace
 
-Hint::Hint(std::function<solver::Board()> liveBoard, QObject* parent)
+Hint::Hint(std::function<game::Board()> currentBoard, QObject* parent)
     : QObject(parent)
-    , m_liveBoard(std::move(liveBoard))
+    , m_currentBoard(std::move(currentBoard))
     , m_outlineTimer(new QTimer(this))
 {
     m_outlineTimer->setSingleShot(true);
@@ -42,7 +42,7 @@ void Hint::setSearchForTesting(Search search)
     searchForTesting() = std::move(search);
 }
 
-void Hint::ask(const solver::Board& board)
+void Hint::ask(const game::Board& board)
 {
     // A board changed without a word has no board before it that played() saw.
     if (board != m_board)
@@ -71,7 +71,7 @@ void Hint::ask(const solver::Board& board)
     start(board);
 }
 
-void Hint::played(const solver::Board& board)
+void Hint::played(const game::Board& board)
 {
     // A click that was no move leaves the outline and the search alone.
     if (board == m_board)
@@ -116,14 +116,14 @@ bool Hint::lostBefore() const
     return m_before && saidLost(*m_before);
 }
 
-bool Hint::saidLost(const solver::Board& board) const
+bool Hint::saidLost(const game::Board& board) const
 {
     return std::any_of(m_said.begin(), m_said.end(), [&board](const auto& verdict) {
         return verdict.second == solver::Outcome::NoSolution && verdict.first == board;
     });
 }
 
-void Hint::planned(const solver::Board& board, const std::vector<Position>& moves)
+void Hint::planned(const game::Board& board, const std::vector<Position>& moves)
 {
     forgetPlan();
     if (board != m_board)
@@ -132,18 +132,18 @@ void Hint::planned(const solver::Board& board, const std::vector<Position>& move
     keepPlan(board, moves);
 }
 
-void Hint::keepPlan(const solver::Board& board, const std::vector<Position>& moves)
+void Hint::keepPlan(const game::Board& board, const std::vector<Position>& moves)
 {
     m_planBoards.clear();
     m_planMoves = moves;
-    solver::Board next = board;
+    game::Board next = board;
     for (Position move : m_planMoves) {
         m_planBoards.push_back(next);
-        solver::play(next, move);
+        next.play(move);
     }
 }
 
-void Hint::start(const solver::Board& board)
+void Hint::start(const game::Board& board)
 {
     // One worker at a time: a stopped one that has not ended yet is waited for.
     m_worker.request_stop();
@@ -199,11 +199,11 @@ void Hint::take()
     if (!posted || posted->first != m_search || !m_searched)
         return;
     m_worker.join();
-    const solver::Board board = *m_searched;
+    const game::Board board = *m_searched;
     m_searched.reset();
     emit busyChanged(false);
     // A board changed without a word, as under a box that a move opened before it was told.
-    if (m_liveBoard() != board)
+    if (m_currentBoard() != board)
         return;
     const solver::Answer& answer = posted->second;
     m_planBoards.clear();
@@ -224,7 +224,7 @@ void Hint::take()
     }
 }
 
-void Hint::say(const solver::Board& board, solver::Outcome outcome)
+void Hint::say(const game::Board& board, solver::Outcome outcome)
 {
     try {
         m_said.emplace_back(board, outcome);

@@ -11,15 +11,19 @@ void TForm1::ClearDisabledTiles()
 {
     for (Position p = 1; p <= Squares; ++p)
         BitBtn(p)->setEnabled(true);
+    m_board.locked = 0;
 }
 
 void TForm1::TestDisTile(Position position)
 {
     // The X tile is the only tile that matches the centre; it is never locked.
-    if (position < 1 || position > Squares || position == Centre)
+    if (position < 1 || position > Squares)
         return;
-    if (BitBtn(position)->captionColor() == Panel(position)->color())
+    if (game::locksOn(
+            game::bit(position), position, BitBtn(position)->captionColor() == Panel(position)->color())) {
         BitBtn(position)->setEnabled(false);
+        m_board.locked |= game::bit(position);
+    }
 }
 
 void TForm1::Levels(std::uint8_t level)
@@ -32,9 +36,13 @@ void TForm1::Levels(std::uint8_t level)
 
 void TForm1::DisableTiles()
 {
+    // Hell tests every position; the lock rule leaves out the centre.
+    constexpr game::Positions Everywhere = ~game::Positions { 0 };
     for (Position p = 1; p <= Squares; ++p)
-        if (p != Centre && BitBtn(p)->captionColor() == Panel(p)->color())
+        if (game::locksOn(Everywhere, p, BitBtn(p)->captionColor() == Panel(p)->color())) {
             BitBtn(p)->setEnabled(false);
+            m_board.locked |= game::bit(p);
+        }
 }
 
 void TForm1::ApplyLevel()

@@ -39,10 +39,11 @@ void TForm1::TileClick(Position n)
 bool TForm1::TestMove()
 {
     // A neighbour across the board's edge is no neighbour, and is refused without a word.
-    if (AcrossEdge(XTileNo, TileNo))
-        return false;
-    if (Touching(XTileNo, TileNo))
+    const game::Refusal refusal = m_board.refusal(TileNo);
+    if (refusal == game::Refusal::None)
         return true;
+    if (refusal == game::Refusal::Silent)
+        return false;
     const auto place = toolkit::placeByCentre(this, -200, -125);
     toolkit::showMessagePos(tr(RefusalMessage), place.x, place.y, this);
     return false;
@@ -62,6 +63,10 @@ void TForm1::ChangeTiles()
     BitBtnX->setText(QStringLiteral("O"));
     CurTile->setCaptionColor(Qt::black);
     CurTile->setText(QStringLiteral("X"));
+    if (XTileNo >= 1 && XTileNo <= Squares && TileNo >= 1 && TileNo <= Squares) {
+        m_board.tiles[XTileNo - 1u] = m_board.tiles[TileNo - 1u];
+        m_board.tiles[TileNo - 1u] = 'X';
+    }
     BitBtnX = CurTile;
     XTileNo = TileNo;
     ++MoveCount;

@@ -22,5 +22,6 @@ void TForm1::BitBtn50Click(QObject*)
     BitBtn50->setEnabled(false);
     UndoState = QStringLiteral("off");
     BitBtnX->setEnabled(true);
+    m_board.locked &= ~game::bit(XTileNo);
     BoardChanged();
 }

@@ -30,6 +30,12 @@ const BoardColour* ColourOf(const QColor& color)
     return nullptr;
 }
 
+char CodeOf(const QColor& color)
+{
+    const BoardColour* colour = ColourOf(color);
+    return colour ? colour->code : '?';
+}
+
 QColor CodeColor(char code)
 {
     const BoardColour* colour = ColourOfCode(code);

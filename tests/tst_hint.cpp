@@ -109,7 +109,7 @@ public:
         : m_answerWhenStopped(answerWhenStopped)
     {
         Hint::setSearchForTesting(
-            [this](const solver::Board& board, const solver::Limits& limits) { return run(board, limits); });
+            [this](const game::Board& board, const solver::Limits& limits) { return run(board, limits); });
     }
     // Only once no worker can be left in run(): the window that ran them has gone.
     ~HeldSearch() { Hint::setSearchForTesting({}); }
@@ -137,7 +137,7 @@ public:
     }
 
 private:
-    solver::Answer run(const solver::Board& board, const solver::Limits& limits)
+    solver::Answer run(const game::Board& board, const solver::Limits& limits)
     {
         ++m_begun;
         // Held for a while at most, so that a test whose window waits for its worker fails
@@ -170,7 +170,7 @@ public:
     explicit CountedSearch(Hint::Search search = &solver::solve)
         : m_search(std::move(search))
     {
-        Hint::setSearchForTesting([this](const solver::Board& board, const solver::Limits& limits) {
+        Hint::setSearchForTesting([this](const game::Board& board, const solver::Limits& limits) {
             ++m_begun;
             return m_search(board, limits);
         });
@@ -247,7 +247,7 @@ void tst_hint::hintShowsTheSolversNextMove()
 {
     // A move first, so that there is an undo record to keep.
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
-    const solver::Board board = form->LiveBoard();
+    const game::Board board = form->CurrentBoard();
     const solver::Answer plan = solver::solve(board);
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     QVERIFY(plan.moves.size() > 2);
@@ -261,9 +261,9 @@ void tst_hint::hintShowsTheSolversNextMove()
     QTest::mouseClick(form->BitBtn(plan.moves[0]), Qt::LeftButton);
     QCOMPARE(Unit1::MoveCount, 2);
     QCOMPARE(outlinedTile(*form), Position(0));
-    solver::Board next = board;
-    QVERIFY(solver::play(next, plan.moves[0]));
-    QCOMPARE(form->LiveBoard(), next);
+    game::Board next = board;
+    QVERIFY(next.play(plan.moves[0]));
+    QCOMPARE(form->CurrentBoard(), next);
     const QString after = untouched(*form);
     hint(*form);
     QCOMPARE(outlinedTile(*form), plan.moves[1]);
@@ -274,14 +274,14 @@ void tst_hint::hintShowsTheSolversNextMove()
 
 void tst_hint::leavingThePlanMakesANewOne()
 {
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
     // Another neighbour of the X than the hint's.
     const Position other = plan.moves[0] == 18 ? 32 : 18;
     QTest::mouseClick(form->BitBtn(other), Qt::LeftButton);
     QCOMPARE(Unit1::XTileNo, other);
-    const solver::Answer again = solver::solve(form->LiveBoard());
+    const solver::Answer again = solver::solve(form->CurrentBoard());
     QCOMPARE(again.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), again.moves[0]);
@@ -333,7 +333,7 @@ void tst_hint::busyPointerWhileTheHintWorks()
 {
     held = std::make_unique<HeldSearch>();
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     const QString before = untouched(*form);
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
@@ -418,7 +418,7 @@ void tst_hint::searchStopsWhenTheBoardChanges()
 
     // The next search begins once the stopped one has ended, and so after its answer was posted:
     // handed over now, that answer finds the next search under way.
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     QCoreApplication::sendPostedEvents();
@@ -438,13 +438,13 @@ void tst_hint::searchStopsWhenTheBoardChanges()
 void tst_hint::staleAnswerIsDropped()
 {
     held = std::make_unique<HeldSearch>(true);
-    const solver::Answer stale = solver::solve(form->LiveBoard());
+    const solver::Answer stale = solver::solve(form->CurrentBoard());
     QCOMPARE(stale.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(held->begun(), 1);
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     QVERIFY(held->waitUntilStopped(1));
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     // The first answer was posted before the second search began; here it is handed over.
@@ -467,7 +467,7 @@ void tst_hint::closingMidSearchReturnsAtOnce()
     static std::atomic<int> searches;
     searches = 0;
     // The real solver, again and again until stopped, so that the close finds it at work.
-    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    Hint::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
         solver::Answer answer;
         do {
             ++searches;
@@ -480,9 +480,10 @@ void tst_hint::closingMidSearchReturnsAtOnce()
     solver::Limits instant;
     instant.time = std::chrono::milliseconds(0);
     for (int deal = 0;
-         deal < 20 && solver::solve(form->LiveBoard(), instant).outcome != solver::Outcome::Undecided; ++deal)
+         deal < 20 && solver::solve(form->CurrentBoard(), instant).outcome != solver::Outcome::Undecided;
+         ++deal)
         QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
-    QCOMPARE(solver::solve(form->LiveBoard(), instant).outcome, solver::Outcome::Undecided);
+    QCOMPARE(solver::solve(form->CurrentBoard(), instant).outcome, solver::Outcome::Undecided);
     hint(*form);
     QTRY_VERIFY(searches > 0);
     QVERIFY(form->HintPending());
@@ -540,7 +541,7 @@ void tst_hint::noThreadForTheSearch()
 void tst_hint::noWayFoundIsSaidAgainAtOnce()
 {
     // No time for a search: only what needs none is answered.
-    counted = std::make_unique<CountedSearch>([](const solver::Board& board, const solver::Limits& limits) {
+    counted = std::make_unique<CountedSearch>([](const game::Board& board, const solver::Limits& limits) {
         solver::Limits instant = limits;
         instant.time = std::chrono::milliseconds(0);
         return solver::solve(board, instant);
@@ -669,7 +670,7 @@ void tst_hint::verdictsLastUntilTheNextDeal()
 {
     QFETCH(QString, action);
     QFETCH(int, searches);
-    counted = std::make_unique<CountedSearch>([](const solver::Board&, const solver::Limits&) {
+    counted = std::make_unique<CountedSearch>([](const game::Board&, const solver::Limits&) {
         return solver::Answer(); // undecided
     });
     // Every deal is the solved board, so that the next deal brings the same board.
@@ -710,7 +711,7 @@ void tst_hint::searchThatThrowsFindsNoWay()
     QFETCH(int, kind);
     static std::atomic<int> thrown;
     thrown = kind;
-    Hint::setSearchForTesting([](const solver::Board&, const solver::Limits&) -> solver::Answer {
+    Hint::setSearchForTesting([](const game::Board&, const solver::Limits&) -> solver::Answer {
         switch (thrown.load()) {
         case 0:
             throw std::bad_alloc();
@@ -733,7 +734,7 @@ void tst_hint::searchThatThrowsFindsNoWay()
     QApplication::setActiveWindow(form.get());
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     QCOMPARE(Unit1::MoveCount, 1);
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
@@ -803,7 +804,7 @@ void tst_hint::restartTakesTheHintAway()
     held = std::make_unique<HeldSearch>();
     if (!searching)
         held->release();
-    const solver::Answer plan = solver::solve(form->LiveBoard());
+    const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     const QString dealt = untouched(*form);
     hint(*form);

@@ -258,7 +258,7 @@ void tst_language::hintBoxesSpeakTheLanguage()
             "Plus de solution d'ici : lancez une nouvelle partie."));
 
     // A board that can be won, with no time to search for the way.
-    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    Hint::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
         solver::Limits instant = limits;
         instant.time = std::chrono::milliseconds(0);
         return solver::solve(board, instant);

@@ -274,16 +274,16 @@ void tst_levels::solverSeesTheLevelsLocks()
     std::mt19937 pick(static_cast<unsigned>(seed) + 100u);
     int deals = 1;
     for (int move = 0; move < 200; ++move) {
-        const solver::Board before = form->LiveBoard();
+        const game::Board before = form->CurrentBoard();
         QCOMPARE(positionsOf(before.tested), testedOfTheDeal());
         QCOMPARE(positionsOf(before.locked), lockedTiles(*form));
         std::vector<Position> free;
         for (Position n : neighbours(Unit1::XTileNo)) {
-            solver::Board untouched = before;
+            game::Board untouched = before;
             if (form->BitBtn(n)->isEnabled())
                 free.push_back(n);
             else
-                QVERIFY(!solver::play(untouched, n));
+                QVERIFY(!untouched.play(n));
         }
         if (free.empty()) {
             // Walled in: a new deal, and on from there.
@@ -292,10 +292,10 @@ void tst_levels::solverSeesTheLevelsLocks()
             continue;
         }
         const Position p = free[pick() % free.size()];
-        solver::Board foretold = before;
-        QVERIFY(solver::play(foretold, p));
+        game::Board foretold = before;
+        QVERIFY(foretold.play(p));
         QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
-        const solver::Board after = form->LiveBoard();
+        const game::Board after = form->CurrentBoard();
         const QString where = QStringLiteral("move %1, deal %2, tile %3").arg(move).arg(deals).arg(p);
         QVERIFY2(after.tiles == foretold.tiles, qPrintable(where));
         QVERIFY2(positionsOf(after.locked) == positionsOf(foretold.locked), qPrintable(where));

@@ -4,7 +4,10 @@
 #include "support/testmain.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
+#include "toolkit/widgets/radiogroup.h"
 #include "ui/form1.h"
+
+#include <random>
 
 using Unit1::Position;
 
@@ -18,6 +21,8 @@ private slots:
     void moveAndBackCountsTwo();
     void refusalBoxPlacement_data();
     void refusalBoxPlacement();
+    void theWidgetsShowTheBoard_data();
+    void theWidgetsShowTheBoard();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -168,6 +173,53 @@ void tst_moves::refusalBoxPlacement()
         qPrintable(QString::number(box.x())));
     QVERIFY2(stands(y, box.y(), box.height(), screen.top(), screen.height(), available.bottom() + 1),
         qPrintable(QString::number(box.y())));
+}
+
+void tst_moves::theWidgetsShowTheBoard_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 0; level < 5; ++level)
+        QTest::addRow("level %d", level) << level;
+}
+
+// The window keeps the board the solver and the hint read beside its squares and tiles: through
+// moves that lock, their undos, F5, New Game and a change of level, the two never differ.
+void tst_moves::theWidgetsShowTheBoard()
+{
+    QFETCH(int, level);
+    std::mt19937_64 dealRng { std::uint64_t(1000 + level) };
+    ScriptedDraws draws({}, [&] { return static_cast<double>(dealRng() >> 11) * 0x1.0p-53; });
+    std::mt19937 rng { std::uint32_t(level) };
+    BoxAnswerer answerer;
+    auto check = [&](const char* step, int i) {
+        const QString fault = boardFault(*form);
+        QVERIFY2(fault.isEmpty(),
+            qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(step)).arg(i).arg(fault)));
+    };
+    check("shown", 0);
+    if (level != 0)
+        QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
+    check("level", level);
+    for (int i = 1; i <= 120; ++i) {
+        const Position x = Unit1::XTileNo;
+        const int r = std::clamp(Unit1::RowOf(x) + int(rng() % 3) - 1, 1, 7);
+        const int c = std::clamp(Unit1::ColumnOf(x) + int(rng() % 3) - 1, 1, 7);
+        QTest::mouseClick(form->BitBtn(Position((r - 1) * 7 + c)), Qt::LeftButton);
+        check("move", i);
+        if (rng() % 3 == 0 && form->BitBtn50->isEnabled()) {
+            QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+            check("undo", i);
+        }
+        if (i % 40 == 20) {
+            QTest::keyClick(form.get(), Qt::Key_F5);
+            check("F5", i);
+        } else if (i % 40 == 0) {
+            QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+            check("new game", i);
+        }
+    }
+    QTest::mouseClick(form->RadioGroup1->item((level + 1) % 5), Qt::LeftButton);
+    check("level", (level + 1) % 5);
 }
 
 ZINDLETS_TEST_MAIN(tst_moves)

@@ -170,7 +170,7 @@ void tst_randomplay::hintsFinishEveryGame()
         QTest::mouseClick(form.RadioGroup1->item(level), Qt::LeftButton);
     BoxAnswerer answerer({}, 1);
     // The player's budget, as on a player's machine.
-    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    Hint::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
         solver::Limits slowed = limits;
         slowed.time *= SearchSlowdown;
         return solver::solve(board, slowed);
@@ -184,7 +184,7 @@ void tst_randomplay::hintsFinishEveryGame()
         return QTest::qWaitFor(
             [&] { return outlinedTile(form) != 0 || !answerer.seen.isEmpty(); }, 20'000 * SearchSlowdown);
     };
-    const solver::Board dealt = form.LiveBoard();
+    const game::Board dealt = form.CurrentBoard();
     int hinted = 0;
     for (int step = 0; step < ownSteps && answerer.seen.isEmpty(); ++step) {
         if (rng() % 3 == 0) {
@@ -225,7 +225,7 @@ void tst_randomplay::hintsFinishEveryGame()
         qPrintable(QStringLiteral("the hint gave up after %1 hinted moves").arg(hinted)));
     QCOMPARE(said, QStringLiteral("No solution from here: deal a new game."));
     QVERIFY2(hinted == 0, qPrintable(QStringLiteral("lost after %1 hinted moves").arg(hinted)));
-    QCOMPARE(form.LiveBoard(), dealt);
+    QCOMPARE(form.CurrentBoard(), dealt);
     // The proof: a tile off its colour that can never move for good, or another kind that the
     // solver names with what it rests on.
     const solver::Position stuck = solver::stuckTile(dealt);
@@ -267,12 +267,12 @@ void tst_randomplay::hintsWinEveryWinnableDeal()
     QApplication::setActiveWindow(&form);
     form.DealWinnableOnly(true);
     // The deal's check has its budget times the slowdown, as the hint has.
-    DealCheck::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    DealCheck::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
         solver::Limits slowed = limits;
         slowed.time *= SearchSlowdown;
         return solver::solve(board, slowed);
     });
-    Hint::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+    Hint::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
         solver::Limits slowed = limits;
         slowed.time *= SearchSlowdown;
         return solver::solve(board, slowed);
@@ -409,6 +409,8 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
         QVERIFY2(form.BitBtnX->captionColor() == QColor(0, 0, 0), qPrintable(where));
         QVERIFY2(sorted(tileCodes(form)) == dealtTiles, qPrintable(where));
         QVERIFY2(squareCodes(form) == squares, qPrintable(where));
+        const QString drift = boardFault(form);
+        QVERIFY2(drift.isEmpty(), qPrintable(where + QStringLiteral(": ") + drift));
         const QString fault = lockFault(form, lockedTiles(form), form.RadioGroup1->itemIndex());
         QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
         QVERIFY2(Unit1::MoveCount == moves - undos && Unit1::MoveCount >= 0, qPrintable(where));

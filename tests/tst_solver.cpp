@@ -1,4 +1,5 @@
 // The hint's solver on boards drawn by hand; each solution it gives is played through the window.
+#include "game/colours.h"
 #include "game/solver/rules.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -10,11 +11,15 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+#include <random>
+
 using Unit1::Position;
 
 Q_DECLARE_METATYPE(solver::Outcome)
 Q_DECLARE_METATYPE(solver::Proof)
 Q_DECLARE_METATYPE(solver::Positions)
+Q_DECLARE_METATYPE(game::Refusal)
 
 namespace {
 
@@ -29,10 +34,9 @@ Unit1::ByPosition<std::uint8_t> unshuffled()
     return order;
 }
 
-solver::Board boardOf(
-    int level, const QStringList& squares, const QStringList& tiles, const QStringList& locks)
+game::Board boardOf(int level, const QStringList& squares, const QStringList& tiles, const QStringList& locks)
 {
-    solver::Board board;
+    game::Board board;
     board.squares = squares.join(QString()).toStdString();
     board.tiles = tiles.join(QString()).toStdString();
     for (Position p : locksOf(locks))
@@ -60,6 +64,12 @@ private slots:
     void testedPositions();
     void bitsOnlyForPositions();
     void stopAndTime();
+    void boardRule_data();
+    void boardRule();
+    void lockRuleSparesTheCentre();
+    void solvedBoard();
+    void packedMovesPlayAsTheBoard_data();
+    void packedMovesPlayAsTheBoard();
     void sharedHashes_data();
     void sharedHashes();
 
@@ -248,7 +258,7 @@ void tst_solver::answers()
     QFETCH(int, at);
     QFETCH(solver::Positions, pocket);
     QFETCH(QString, colour);
-    const solver::Board board = boardOf(level, squares, tiles, locks);
+    const game::Board board = boardOf(level, squares, tiles, locks);
     const solver::Answer answer = solver::solve(board);
     QCOMPARE(answer.outcome, outcome);
     QCOMPARE(answer.proof, proof);
@@ -277,8 +287,8 @@ void tst_solver::playOnWindow(int level, const QStringList& squares, const QStri
     Unit1::DisOrder = unshuffled();
     form->ClearDisabledTiles();
     for (Position p : locksOf(locks))
-        form->BitBtn(p)->setEnabled(false);
-    QCOMPARE(form->LiveBoard(), boardOf(level, squares, tiles, locks));
+        form->TestDisTile(p);
+    QCOMPARE(form->CurrentBoard(), boardOf(level, squares, tiles, locks));
     const int before = Unit1::MoveCount;
     BoxAnswerer answerer;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -319,7 +329,7 @@ void tst_solver::sharedHashes()
     QFETCH(QStringList, locks);
     QFETCH(solver::Outcome, outcome);
     QFETCH(int, most);
-    const solver::Board board = boardOf(4, Solved, tiles, locks);
+    const game::Board board = boardOf(4, Solved, tiles, locks);
     solver::internal::shareOneHashForTesting(true);
     const solver::Answer answer = solver::solve(board);
     solver::internal::shareOneHashForTesting(false);
@@ -387,7 +397,7 @@ void tst_solver::bitsOnlyForPositions()
 // moves; the proofs that need no search still answer.
 void tst_solver::stopAndTime()
 {
-    const solver::Board far = boardOf(0, Solved,
+    const game::Board far = boardOf(0, Solved,
         QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }, NoLocks);
     solver::Limits none;
     none.time = std::chrono::milliseconds::zero();
@@ -398,10 +408,184 @@ void tst_solver::stopAndTime()
     solver::Limits stopped;
     stopped.stop = stop.get_token();
     QCOMPARE(solver::solve(far, stopped).outcome, solver::Outcome::Undecided);
-    const solver::Board walled = boardOf(0, Solved,
+    const game::Board walled = boardOf(0, Solved,
         QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
         QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
     QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);
+}
+
+void tst_solver::boardRule_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::addColumn<QStringList>("locks");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<game::Refusal>("refusal");
+    QTest::addColumn<QStringList>("tilesAfter");
+    QTest::addColumn<QStringList>("locksAfter");
+    using game::Refusal;
+    const QStringList xOnTheLeft { "RRRRRRR", "YYYYYYY", "AAAAAAA", "XGGGGGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    const QStringList yellowBelowX { "RRRRRRR", "YXYYYYY", "AYAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    const QStringList yellowHome { "RRRRRRR", "YYYYYYY", "AXAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    const QStringList aquaBesideX { "RRRRRRR", "YYYYYYY", "AAXAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    const QStringList aquaMoved { "RRRRRRR", "YYYYYYY", "AXAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
+        "FFFFFFF" };
+    QTest::newRow("a neighbour moves")
+        << 0 << Solved << NoLocks << 18 << Refusal::None
+        << QStringList { "RRRRRRR", "YYYYYYY", "AAAXAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << NoLocks;
+    QTest::newRow("a corner neighbour moves")
+        << 0 << xOnTheLeft << NoLocks << 15 << Refusal::None
+        << QStringList { "RRRRRRR", "YYYYYYY", "XAAAAAA", "AGGGGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << NoLocks;
+    QTest::newRow("across the edge, without a word")
+        << 0 << xOnTheLeft << NoLocks << 21 << Refusal::Silent << xOnTheLeft << NoLocks;
+    QTest::newRow("far from the X, with the message")
+        << 0 << Solved << NoLocks << 1 << Refusal::WithMessage << Solved << NoLocks;
+    QTest::newRow("the X itself, with the message")
+        << 0 << Solved << NoLocks << 25 << Refusal::WithMessage << Solved << NoLocks;
+    const QStringList above { ".......", ".......", "...L...", ".......", ".......", ".......", "......." };
+    QTest::newRow("a locked neighbour, without a word")
+        << 0 << Solved << above << 18 << Refusal::Silent << Solved << above;
+    QTest::newRow("no position, without a word")
+        << 0 << Solved << NoLocks << 0 << Refusal::Silent << Solved << NoLocks;
+    QTest::newRow("locks on a tested square of its colour")
+        << 1 << yellowBelowX << NoLocks << 16 << Refusal::None << yellowHome
+        << QStringList { ".......", ".L.....", ".......", ".......", ".......", ".......", "......." };
+    QTest::newRow("no lock at Easy") << 0 << yellowBelowX << NoLocks << 16 << Refusal::None << yellowHome
+                                     << NoLocks;
+    QTest::newRow("no lock on an untested square")
+        << 1 << aquaBesideX << NoLocks << 16 << Refusal::None << aquaMoved << NoLocks;
+    QTest::newRow("Hell locks it there")
+        << 4 << aquaBesideX << NoLocks << 16 << Refusal::None << aquaMoved
+        << QStringList { ".......", ".......", "..L....", ".......", ".......", ".......", "......." };
+    QTest::newRow("no lock off its colour")
+        << 4 << aquaBesideX << NoLocks << 24 << Refusal::None
+        << QStringList { "RRRRRRR", "YYYYYYY", "AAGAAAA", "GGXAGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
+        << NoLocks;
+}
+
+// The move rule and the lock that follows, on the board alone; the window's own rule is
+// tst_moves' and tst_levels'.
+void tst_solver::boardRule()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, tiles);
+    QFETCH(QStringList, locks);
+    QFETCH(int, click);
+    QFETCH(game::Refusal, refusal);
+    QFETCH(QStringList, tilesAfter);
+    QFETCH(QStringList, locksAfter);
+    game::Board board = boardOf(level, Solved, tiles, locks);
+    QCOMPARE(board.refusal(Position(click)), refusal);
+    QCOMPARE(board.play(Position(click)), refusal == game::Refusal::None);
+    QCOMPARE(board, boardOf(level, Solved, tilesAfter, locksAfter));
+}
+
+void tst_solver::lockRuleSparesTheCentre()
+{
+    const game::Positions everywhere = (game::Positions { 1 } << Unit1::Squares) - 1;
+    QVERIFY(!game::locksOn(everywhere, Unit1::Centre, true));
+    QVERIFY(game::locksOn(everywhere, 24, true));
+    QVERIFY(!game::locksOn(everywhere, 24, false));
+    QVERIFY(!game::locksOn(everywhere & ~game::bit(24), 24, true));
+    QVERIFY(!game::locksOn(everywhere, 0, true));
+    QVERIFY(!game::locksOn(everywhere, 50, true));
+}
+
+void tst_solver::solvedBoard()
+{
+    QVERIFY(boardOf(0, Solved, Solved, NoLocks).solved());
+    QVERIFY(!boardOf(0, Solved, OneFromSolved, NoLocks).solved());
+    QVERIFY(!game::Board {}.solved());
+}
+
+void tst_solver::packedMovesPlayAsTheBoard_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("Easy") << 0;
+    QTest::newRow("Level 1") << 1;
+    QTest::newRow("Level 2") << 2;
+    QTest::newRow("Level 3") << 3;
+    QTest::newRow("Hell") << 4;
+}
+
+// The searches play on a packed copy of the board, with its own hash: 100,000 random clicks,
+// most of them beside the X and some anywhere, must do to it what Board::play does to the board,
+// refusals, tiles, locks, hash and all.
+void tst_solver::packedMovesPlayAsTheBoard()
+{
+    using namespace solver::internal;
+    QFETCH(int, level);
+    std::mt19937 rng { std::uint32_t(7 + level) };
+    const std::string base(Unit1::BaseLayout);
+    game::Board board;
+    Squares squares {};
+    State state;
+    auto deal = [&] {
+        std::vector<std::uint8_t> order(Unit1::Squares);
+        for (int i = 0; i < Unit1::Squares; ++i)
+            order[std::size_t(i)] = std::uint8_t(i + 1);
+        std::shuffle(order.begin(), order.end(), rng);
+        Unit1::ByPosition<std::uint8_t> byEntry;
+        for (Position e = 1; e <= Unit1::Squares; ++e)
+            byEntry[e] = order[e - 1u];
+        board = game::Board { base, base, 0, solver::testedAt(level, byEntry) };
+        std::shuffle(board.tiles.begin(), board.tiles.end(), rng);
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            if (game::locksOn(board.tested, p, board.tiles[p - 1u] == board.squares[p - 1u]))
+                board.locked |= game::bit(p);
+        return read(board, squares, state);
+    };
+    QVERIFY(deal());
+    constexpr int DealEvery = 1'000;
+    int deals = 1, moves = 0, lockingMoves = 0;
+    for (int step = 0; step < 100'000; ++step) {
+        const Position x = board.x();
+        Position click = 0;
+        if (rng() % 4 == 0) {
+            click = Position(rng() % 51); // 0 and 50 are no positions
+        } else {
+            // The up to eight beside the X, and those across the edge that no move joins.
+            static constexpr int Offsets[] = { -8, -7, -6, -1, 1, 6, 7, 8 };
+            const int at = x + Offsets[rng() % 8];
+            click = Position(std::clamp(at, 0, 50));
+        }
+        bool walledIn = true;
+        for (Position p = 1; p <= Unit1::Squares; ++p)
+            walledIn = walledIn && board.refusal(p) != game::Refusal::None;
+        // A new deal now and then, as the locks close in on the X and it walks a small room.
+        if (walledIn || step % DealEvery == DealEvery - 1) {
+            QVERIFY(deal());
+            ++deals;
+            continue;
+        }
+        const game::Positions lockedBefore = board.locked;
+        const bool played = board.play(click);
+        lockingMoves += board.locked != lockedBefore;
+        QCOMPARE(move(state, int(click) - 1, squares, board.tested), played);
+        moves += played;
+        for (int cell = 0; cell < Cells; ++cell)
+            QCOMPARE(Unit1::BoardColours[state.tile[std::size_t(cell)]].code, board.tiles[std::size_t(cell)]);
+        QCOMPARE(state.locked, board.locked);
+        QCOMPARE(int(state.x) + 1, int(board.x()));
+        QCOMPARE(solved(state, squares), board.solved());
+        Squares again {};
+        State fresh;
+        QVERIFY(read(board, again, fresh));
+        QCOMPARE(state.hash, fresh.hash);
+        QCOMPARE(state.colourTiles, fresh.colourTiles);
+    }
+    // The walk went somewhere, and where the level locks, it locked tiles on the way.
+    const QString walked
+        = QStringLiteral("%1 moves, %2 that locked, in %3 deals").arg(moves).arg(lockingMoves).arg(deals);
+    QVERIFY2(moves > 20'000, qPrintable(walked));
+    QVERIFY2((lockingMoves > 0) == (level > 0), qPrintable(walked));
+    qDebug("%s", qPrintable(walked));
 }
 
 ZINDLETS_TEST_MAIN(tst_solver)

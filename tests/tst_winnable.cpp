@@ -55,7 +55,7 @@ constexpr Position DeeperIntoTheLoss = 5;
 struct PatientCheck {
     PatientCheck()
     {
-        DealCheck::setSearchForTesting([](const solver::Board& board, const solver::Limits& limits) {
+        DealCheck::setSearchForTesting([](const game::Board& board, const solver::Limits& limits) {
             solver::Limits patient = limits;
             patient.time = std::chrono::seconds(10 * SearchSlowdown);
             return solver::solve(board, patient);
@@ -112,7 +112,7 @@ class HeldCheck {
 public:
     HeldCheck()
     {
-        DealCheck::setSearchForTesting([this](const solver::Board& board, const solver::Limits& limits) {
+        DealCheck::setSearchForTesting([this](const game::Board& board, const solver::Limits& limits) {
             {
                 std::unique_lock lock(m_lock);
                 ++m_begun;
@@ -219,7 +219,7 @@ void tst_winnable::aDrawNotSolvedInTimeIsDrawnAgain()
     }
     // The first check runs out of time; those after it are given the solver's.
     int checks = 0;
-    DealCheck::setSearchForTesting([&checks](const solver::Board& board, const solver::Limits& limits) {
+    DealCheck::setSearchForTesting([&checks](const game::Board& board, const solver::Limits& limits) {
         if (checks++ == 0)
             return solver::Answer();
         solver::Limits patient = limits;

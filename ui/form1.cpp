@@ -58,7 +58,7 @@ void TForm1::ConnectHandlers()
 void TForm1::BoardChanged()
 {
     DescribeTiles();
-    m_hint->played(LiveBoard());
+    m_hint->played(CurrentBoard());
     // Counted with the move's count as it stands once its handler is done, an undo's too.
     if (m_winToCount) {
         m_winToCount = false;

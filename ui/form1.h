@@ -1,6 +1,7 @@
 #ifndef ZINDLETS_UI_FORM1_H
 #define ZINDLETS_UI_FORM1_H
 
+#include "game/board.h"
 #include "game/solver/solver.h"
 #include "game/unit1.h"
 
@@ -154,8 +155,13 @@ public:
     // search off the window's thread has found a whole solution; the window shows the busy pointer
     // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
     void ShowHint();
-    // The live board, its locks and where the level locks next, for the solver.
-    solver::Board LiveBoard() const;
+    // The board in play, its locks and where the level locks next, for the solver: kept in step
+    // with the squares and tiles by the steps that paint them, the tested positions read afresh
+    // from the level selected and the deal's order.
+    game::Board CurrentBoard() const;
+    // Paints squares and tiles, each 49 colour codes, in place of the board in play and puts the
+    // X where the tiles have it; the locks stay. For setting up a board without a deal.
+    void PutBoard(const std::string& squares, const std::string& tiles);
     // Whether a hint is still being worked out.
     bool HintPending() const;
     // The busy pointer over the whole window, the side panel and the link included, while the
@@ -173,7 +179,7 @@ signals:
     // The player turned the choice of deals that can be won on or off.
     void WinnableToggled(bool on);
     // A deal checked and shown, with the plan that solves it.
-    void WinnableDealt(const solver::Board& board, const std::vector<Unit1::Position>& plan);
+    void WinnableDealt(const game::Board& board, const std::vector<Unit1::Position>& plan);
 
 protected:
     // Arrow keys and the numeric keypad move the X tile to its neighbour in that direction, from
@@ -215,13 +221,13 @@ private:
     // Draws the next deal's layouts and tested order from the generator.
     void DrawDeal();
     // The deal drawn, as the solver sees it once it is painted.
-    solver::Board DrawnBoard() const;
+    game::Board DrawnBoard() const;
     // Paints the deal drawn and applies the level.
     void ShowDeal();
     // Whether deals are to be checked before they are shown, at the level as selected.
     bool ChecksDeals() const;
     // The checker's answer for the draw: shown, or drawn again.
-    void DealChecked(const solver::Board& board, const solver::Answer& answer);
+    void DealChecked(const game::Board& board, const solver::Answer& answer);
     // F5, Ctrl+Z and Ctrl+N, as their keys do them.
     void RestartByKey();
     void UndoByKey();
@@ -256,7 +262,8 @@ private:
     QList<QPair<QPointer<QWidget>, QCursor>> m_ownCursors;
     bool m_winnableOnly = false;
     DealCheck* m_dealCheck = nullptr; // the check of the next deal, with the choice on
-    solver::Board m_dealBoard; // the deal's first board, as F5 brings it back
+    game::Board m_dealBoard; // the deal's first board, as F5 brings it back
+    game::Board m_board; // the board the squares and tiles show; see CurrentBoard
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
     // The best results kept between games; this deal's part in them.
     std::unique_ptr<Results> m_results;

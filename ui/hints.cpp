@@ -15,28 +15,31 @@ namespace {
 
 const char* const NoWayFoundMessage = QT_TRANSLATE_NOOP("TForm1", "The hint found no way on from here.");
 
-char CodeOf(const QColor& color)
-{
-    const BoardColour* colour = ColourOf(color);
-    return colour ? colour->code : '?';
-}
-
 } // namespace
 
-solver::Board TForm1::LiveBoard() const
+game::Board TForm1::CurrentBoard() const
 {
-    solver::Board board;
-    board.squares.reserve(Squares);
-    board.tiles.reserve(Squares);
-    for (Position p = 1; p <= Squares; ++p) {
-        board.squares += CodeOf(Panel(p)->color());
-        const TileButton* tile = BitBtn(p);
-        board.tiles += tile->text() == QLatin1String("X") ? 'X' : CodeOf(tile->captionColor());
-        if (!tile->isEnabled())
-            board.locked |= solver::bit(p);
-    }
+    game::Board board = m_board;
     board.tested = solver::testedAt(RadioGroup1->itemIndex(), DisOrder);
     return board;
+}
+
+void TForm1::PutBoard(const std::string& squares, const std::string& tiles)
+{
+    if (squares.size() != std::size_t(Squares) || tiles.size() != std::size_t(Squares))
+        return;
+    for (Position p = 1; p <= Squares; ++p) {
+        Panel(p)->setColor(CodeColor(squares[p - 1u]));
+        const char code = tiles[p - 1u];
+        BitBtn(p)->setCaptionColor(CodeColor(code));
+        BitBtn(p)->setText(code == 'X' ? QStringLiteral("X") : QStringLiteral("O"));
+        if (code == 'X') {
+            BitBtnX = BitBtn(p);
+            XTileNo = p;
+        }
+    }
+    m_board.squares = squares;
+    m_board.tiles = tiles;
 }
 
 bool TForm1::HintPending() const
@@ -46,7 +49,7 @@ bool TForm1::HintPending() const
 
 void TForm1::CreateHintShortcut()
 {
-    m_hint = new Hint([this] { return LiveBoard(); }, this);
+    m_hint = new Hint([this] { return CurrentBoard(); }, this);
     connect(m_hint, &Hint::outlineChanged, this, &TForm1::OutlineHint);
     connect(m_hint, &Hint::busyChanged, this, &TForm1::ShowBusy);
     connect(m_hint, &Hint::lost, this, &TForm1::ShowLostBox);
@@ -59,7 +62,7 @@ void TForm1::CreateHintShortcut()
 void TForm1::ShowHint()
 {
     if (Panel51->isHidden() && !DealPending())
-        m_hint->ask(LiveBoard());
+        m_hint->ask(CurrentBoard());
 }
 
 void TForm1::ShowHintBox(const char* message)

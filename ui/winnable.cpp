@@ -58,7 +58,7 @@ bool TForm1::ChecksDeals() const
     return m_winnableOnly && level && level->testedEntries != 0;
 }
 
-void TForm1::DealChecked(const solver::Board& board, const solver::Answer& answer)
+void TForm1::DealChecked(const game::Board& board, const solver::Answer& answer)
 {
     if (!DealCheck::winnable(answer)) {
         DrawDeal();
@@ -98,8 +98,8 @@ bool TForm1::WaitForOpenBox(const std::function<void()>& show)
         return false;
     connect(
         open, &QObject::destroyed, this,
-        [this, show, board = LiveBoard()] {
-            if (LiveBoard() == board)
+        [this, show, board = CurrentBoard()] {
+            if (CurrentBoard() == board)
                 show();
         },
         Qt::QueuedConnection);
@@ -111,7 +111,7 @@ void TForm1::ShowLostBox()
     if (WaitForOpenBox([this] { ShowLostBox(); }))
         return;
     // Each way on is offered only where it leads to a board not known to be lost.
-    const solver::Board board = LiveBoard();
+    const game::Board board = CurrentBoard();
     const bool restartable = !m_hint->saidLost(m_dealBoard);
     const bool undoable = BitBtn50->isEnabled() && !m_hint->lostBefore();
     const bool atTheDeal = board == m_dealBoard;

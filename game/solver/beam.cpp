@@ -119,7 +119,7 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 const int c = s.tile[std::size_t(cell)];
                 std::uint64_t hash = s.hash ^ t.tileKey[s.x][Black] ^ t.tileKey[s.x][std::size_t(c)]
                     ^ t.tileKey[std::size_t(cell)][std::size_t(c)] ^ t.tileKey[std::size_t(cell)][Black];
-                const bool locks = (m_tested >> s.x & 1) && (m_squares[std::size_t(c)] >> s.x & 1);
+                const bool locks = locksOn(m_tested, positionOf(s.x), m_squares[std::size_t(c)] >> s.x & 1);
                 if (locks)
                     hash ^= t.lockKey[s.x];
                 if (kept.contains(hash) || !layer.insert(hash))

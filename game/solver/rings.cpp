@@ -349,7 +349,7 @@ bool Placer::fill(int target)
             if (!(open >> y & 1) || (node.locked >> y & 1))
                 continue;
             const int moving = node.tile[std::size_t(y)];
-            const bool locks = (m_tested >> x & 1) && m_square[std::size_t(x)] == moving;
+            const bool locks = locksOn(m_tested, positionOf(x), m_square[std::size_t(x)] == moving);
             const bool arrives = x == target && moving == colour;
             // A tile that locks on the way is filled early: on some tries, where it walls nothing in.
             if (locks && !arrives
@@ -385,7 +385,7 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
     const int colour = m_square[std::size_t(target)];
     const int wanted = m_square[std::size_t(deadEnd)];
     // The dead end's tile would lock on its way out before it could fill it.
-    if ((m_tested >> exit & 1) && m_square[std::size_t(exit)] == wanted)
+    if (locksOn(m_tested, positionOf(exit), m_square[std::size_t(exit)] == wanted))
         return false;
     const Tables& t = tables();
     const Positions open = ~m_done & Everywhere;
@@ -415,7 +415,7 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
             if (!(open >> y & 1))
                 continue;
             const int moving = node.tile[std::size_t(y)];
-            const bool locks = (m_tested >> x & 1) && m_square[std::size_t(x)] == moving;
+            const bool locks = locksOn(m_tested, positionOf(x), m_square[std::size_t(x)] == moving);
             const bool arrives = x == target && y == deadEnd && node.carried == y && node.next == exit;
             if (locks && !arrives)
                 continue;

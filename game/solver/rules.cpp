@@ -179,7 +179,7 @@ namespace internal {
         s.tile[s.x] = static_cast<std::uint8_t>(c);
         s.tile[std::size_t(cell)] = Black;
         s.colourTiles[std::size_t(c)] ^= cellBit(cell) | cellBit(s.x);
-        if ((tested >> s.x & 1) && (squares[std::size_t(c)] >> s.x & 1)) {
+        if (locksOn(tested, positionOf(s.x), squares[std::size_t(c)] >> s.x & 1)) {
             s.locked |= cellBit(s.x);
             s.hash ^= t.lockKey[s.x];
         }
@@ -190,24 +190,6 @@ namespace internal {
 } // namespace internal
 
 using namespace internal;
-
-bool isSolved(const Board& board)
-{
-    return board.squares.size() == std::size_t(Cells) && board.squares == board.tiles;
-}
-
-bool play(Board& board, Position click)
-{
-    const auto x = board.tiles.find('X');
-    if (x == std::string::npos || click < 1 || click > Cells || (board.locked & bit(click))
-        || !Unit1::Touching(positionOf(static_cast<int>(x)), click))
-        return false;
-    const Position from = positionOf(static_cast<int>(x));
-    std::swap(board.tiles[x], board.tiles[click - 1u]);
-    if ((board.tested & bit(from)) && board.tiles[x] == board.squares[x])
-        board.locked |= bit(from);
-    return true;
-}
 
 Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
 {

@@ -14,6 +14,9 @@
 // The board in the solver's terms, the move rule's tables, and the reading of a board.
 namespace solver::internal {
 
+using game::Board;
+using game::locksOn;
+
 inline constexpr int Cells = Unit1::Squares;
 inline constexpr int Colours = 7; // the board's colours; the X's black comes after them
 inline constexpr std::uint8_t Black = Colours;
@@ -103,7 +106,7 @@ Positions offColour(const State& s, const Squares& squares);
 // of none of the colours, other counts than the game's, or the black square off the centre.
 bool read(const Board& board, Squares& squares, State& state);
 
-// Plays a click by the game's rules, as play() does: false, and the state untouched, if it is
+// Plays a click by the game's rules, as Board::play does: false, and the state untouched, if it is
 // no move. The cost and the distance are left as they were.
 bool move(State& s, int cell, const Squares& squares, Positions tested);
 

@@ -43,14 +43,15 @@ namespace {
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 400 };
 
-    // The moves up to the first that solves the board; none if they never do.
+    // The moves up to the first that solves the board; none if they never do. The plans come from
+    // the packed state: played on the board, they answer to the game's own rule.
     std::vector<Position> firstSolved(const Board& board, std::vector<Position> moves)
     {
         Board b = board;
         for (std::size_t i = 0; i < moves.size(); ++i) {
-            if (!play(b, moves[i]))
+            if (!b.play(moves[i]))
                 break;
-            if (isSolved(b)) {
+            if (b.solved()) {
                 moves.resize(i + 1);
                 return moves;
             }
@@ -267,7 +268,7 @@ namespace {
 
 } // namespace
 
-Answer solve(const Board& board, const Limits& limits)
+Answer solve(const game::Board& board, const Limits& limits)
 {
     Squares squares {};
     State root;
@@ -276,7 +277,7 @@ Answer solve(const Board& board, const Limits& limits)
         d.proof = Proof::NotTheGamesBoard;
         return noSolution(d);
     }
-    if (isSolved(board)) {
+    if (board.solved()) {
         Answer answer;
         answer.outcome = Outcome::Solved;
         return answer;
@@ -295,7 +296,7 @@ Answer solve(const Board& board, const Limits& limits)
     return limits.stop.stop_requested() ? Answer {} : answer;
 }
 
-Position stuckTile(const Board& board)
+Position stuckTile(const game::Board& board)
 {
     Squares squares {};
     State state;

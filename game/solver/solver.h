@@ -1,6 +1,7 @@
 #ifndef ZINDLETS_GAME_SOLVER_SOLVER_H
 #define ZINDLETS_GAME_SOLVER_SOLVER_H
 
+#include "game/board.h"
 #include "game/unit1.h"
 
 #include <chrono>
@@ -13,26 +14,13 @@
 // solved board, under the game's move rule and its locks, and passes no solved board before; or a
 // proof that there is none. Its parts: rules.h (the board, the moves, the tables), proofs.h (why a
 // board has no solution), effort.h (the effort left, the beam's guide), beam.h (the beam search),
-// rings.h (the ring-by-ring method and the endgame).
+// rings.h (the ring-by-ring method and the endgame). The board and its rules are game::Board's.
 namespace solver {
 
 using Unit1::Position;
 
-// One bit per position: bit p - 1 stands for position p; no bit for a number that is no position.
-using Positions = std::uint64_t;
-constexpr Positions bit(Position p)
-{
-    return p >= 1 && p <= Unit1::Squares ? Positions { 1 } << (p - 1) : 0;
-}
-
-// A board as the solver sees it, the codes of a layout, position p at index p - 1.
-struct Board {
-    std::string squares; // the squares' colour codes, "X" for the black centre
-    std::string tiles; // the tiles' colour codes, one "X"
-    Positions locked = 0; // the locked tiles
-    Positions tested = 0; // where a tile locks when it reaches its colour
-    bool operator==(const Board&) const = default;
-};
+using game::bit;
+using game::Positions;
 
 enum class Outcome {
     Solved, // already solved
@@ -94,19 +82,12 @@ struct Limits {
 
 // Plans from a board. A board that is not the game's (codes, the game's counts of each colour, one
 // X, one black square) has no solution, with the proof NotTheGamesBoard.
-Answer solve(const Board& board, const Limits& limits = {});
-
-// Whether every tile stands on its own colour, the X on the centre.
-bool isSolved(const Board& board);
-
-// Plays a click by the game's rules: the tile must touch the X and be free; it locks when it
-// reaches its colour on a tested position. False, and the board untouched, when it is no move.
-bool play(Board& board, Position click);
+Answer solve(const game::Board& board, const Limits& limits = {});
 
 // A tile off its colour that can never move for good, or 0: one that the X cannot reach through
 // free squares, or one in a dead end, a free square other than the centre with one free neighbour,
 // which the X can only leave the way it came, putting the tile back.
-Position stuckTile(const Board& board);
+Position stuckTile(const game::Board& board);
 
 // Where a level locks tiles that reach their colour, as its row of DifficultyLevels says: the
 // first entries of the shuffled order, or every position but the centre; none at Easy.

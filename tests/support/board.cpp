@@ -29,7 +29,7 @@ bool wellFormed(const QStringList& rows)
         return false;
     for (const QString& row : rows)
         if (row.size() != Unit1::BoardSide || !std::all_of(row.begin(), row.end(), [](QChar c) {
-                return codeOf(Unit1::CodeColor(c.toLatin1())) != '?';
+                return Unit1::CodeOf(Unit1::CodeColor(c.toLatin1())) != '?';
             }))
             return false;
     return true;
@@ -44,45 +44,25 @@ void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles
             __LINE__);
         return;
     }
-    const QString s = squares.join(QString());
-    const QString t = tiles.join(QString());
-    for (Position p = 1; p <= Unit1::Squares; ++p) {
-        form.Panel(p)->setColor(Unit1::CodeColor(s[p - 1].toLatin1()));
-        const char code = t[p - 1].toLatin1();
-        form.BitBtn(p)->setCaptionColor(Unit1::CodeColor(code));
-        form.BitBtn(p)->setText(code == 'X' ? QStringLiteral("X") : QStringLiteral("O"));
-        if (code == 'X') {
-            form.BitBtnX = form.BitBtn(p);
-            Unit1::XTileNo = p;
-        }
-    }
+    form.PutBoard(squares.join(QString()).toStdString(), tiles.join(QString()).toStdString());
 }
 
 void placeX(TForm1& form, Position p)
 {
-    toolkit::CaptionButton* x = form.BitBtnX;
-    toolkit::CaptionButton* target = form.BitBtn(p);
-    if (x == target)
+    const game::Board board = form.CurrentBoard();
+    std::string tiles = board.tiles;
+    const Position x = board.x();
+    if (x == 0 || x == p)
         return;
-    x->setCaptionColor(target->captionColor());
-    x->setText(QStringLiteral("O"));
-    target->setCaptionColor(Qt::black);
-    target->setText(QStringLiteral("X"));
-    form.BitBtnX = target;
-    Unit1::XTileNo = p;
-}
-
-char codeOf(const QColor& color)
-{
-    const Unit1::BoardColour* colour = Unit1::ColourOf(color);
-    return colour ? colour->code : '?';
+    std::swap(tiles[x - 1u], tiles[p - 1u]);
+    form.PutBoard(board.squares, tiles);
 }
 
 QString squareCodes(const TForm1& form)
 {
     QString codes;
     for (Position p = 1; p <= Unit1::Squares; ++p)
-        codes += QLatin1Char(codeOf(form.Panel(p)->color()));
+        codes += QLatin1Char(Unit1::CodeOf(form.Panel(p)->color()));
     return codes;
 }
 
@@ -90,8 +70,40 @@ QString tileCodes(const TForm1& form)
 {
     QString codes;
     for (Position p = 1; p <= Unit1::Squares; ++p)
-        codes += QLatin1Char(codeOf(form.BitBtn(p)->captionColor()));
+        codes += QLatin1Char(Unit1::CodeOf(form.BitBtn(p)->captionColor()));
     return codes;
+}
+
+QString boardFault(const TForm1& form)
+{
+    const game::Board board = form.CurrentBoard();
+    if (board.squares.size() != std::size_t(Unit1::Squares)
+        || board.tiles.size() != std::size_t(Unit1::Squares))
+        return QStringLiteral("the board kept is not 49 squares and tiles");
+    for (Position p = 1; p <= Unit1::Squares; ++p) {
+        const char square = Unit1::CodeOf(form.Panel(p)->color());
+        const toolkit::CaptionButton* button = form.BitBtn(p);
+        const char tile = button->text() == QLatin1String("X") ? 'X' : Unit1::CodeOf(button->captionColor());
+        if (square != board.squares[p - 1u])
+            return QStringLiteral("square %1 shows %2, the board has %3")
+                .arg(p)
+                .arg(square)
+                .arg(board.squares[p - 1u]);
+        if (tile != board.tiles[p - 1u])
+            return QStringLiteral("tile %1 shows %2, the board has %3")
+                .arg(p)
+                .arg(tile)
+                .arg(board.tiles[p - 1u]);
+        if (!button->isEnabled() != ((board.locked & game::bit(p)) != 0))
+            return QStringLiteral("tile %1 is %2 on screen, not on the board")
+                .arg(p)
+                .arg(button->isEnabled() ? QStringLiteral("free") : QStringLiteral("locked"));
+    }
+    if (board.x() == 0 || board.x() != Unit1::XTileNo || form.BitBtnX != form.BitBtn(board.x()))
+        return QStringLiteral("the X is on %1 on the board, on %2 on screen")
+            .arg(board.x())
+            .arg(Unit1::XTileNo);
+    return {};
 }
 
 std::vector<Position> locksOf(const QStringList& rows)

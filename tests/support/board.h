@@ -30,19 +30,21 @@ extern const QStringList CornerDeadEnd;
 // Level 1 of that deal tests nothing: the board they leave is won by playing them back.
 extern const std::vector<Unit1::Position> BottomWalk;
 
-// Paints squares and tiles onto the form's live board and puts the X tile where tiles has "X".
-// A board that is not seven rows of seven known codes fails the test and paints nothing.
+// Puts squares and tiles in place of the form's board through the window (TForm1::PutBoard), the
+// X tile where tiles has "X". A board that is not seven rows of seven known codes fails the test
+// and paints nothing.
 void putBoard(TForm1& form, const QStringList& squares, const QStringList& tiles);
 
 // Moves the X tile to p by exchanging two tiles' colours and captions, without a move.
 void placeX(TForm1& form, Unit1::Position p);
 
-// The live board read back from the controls: square colours, tile colours.
+// The board read back from the controls: square colours, tile colours.
 QString squareCodes(const TForm1& form);
 QString tileCodes(const TForm1& form);
 
-// The colour code of a colour, '?' for none of the table.
-char codeOf(const QColor& color);
+// Where the squares, tiles, X and locks on screen differ from the board the window keeps, or
+// nothing: they must never drift apart.
+QString boardFault(const TForm1& form);
 
 // The positions a lock board marks "L" (a locked tile; "." is a free one), in ascending order.
 std::vector<Unit1::Position> locksOf(const QStringList& rows);
