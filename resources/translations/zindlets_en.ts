@@ -308,8 +308,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="105"/>
         <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../ui/form1.cpp" line="105"/>
         <source>PLAY</source>
         <translation type="unfinished"></translation>
     </message>

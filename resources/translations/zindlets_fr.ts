@@ -241,8 +241,8 @@
         <translation>AIDE</translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="105"/>
         <location filename="../../ui/layout.cpp" line="138"/>
+        <location filename="../../ui/form1.cpp" line="105"/>
         <source>PLAY</source>
         <translation>JOUER</translation>
     </message>
