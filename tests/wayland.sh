@@ -83,6 +83,17 @@ await() {
     done
     "$@" || fail "$what: not in time"
 }
+# After a click on its close button: the game ends within 20 s, with status 0.
+ends() {
+    for _ in $(seq 200); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 $pid 2>/dev/null && fail "the $1 left the game running"
+    status=0
+    wait $pid || status=$?
+    [ $status -eq 0 ] || fail "the game ended with status $status"
+}
 # The pointer waits at the screen's far corner, where weston draws almost none of it.
 away() { xdotool mousemove 1023 767; }
 click() { xdotool mousemove "$1" "$2" click --repeat "${3:-1}" --delay 120 1 && away; }
@@ -174,14 +185,7 @@ if [ -n "$xwayland" ]; then
     # Its Close button ends the game.
     read -r x y w h < <(area "$main")
     click $((x + 486)) $((y + 406))
-    for _ in $(seq 200); do
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 $pid 2>/dev/null && fail "the Close button left the game running"
-    status=0
-    wait $pid || status=$?
-    [ $status -eq 0 ] || fail "the game ended with status $status"
+    ends "Close button"
     echo "PASS: every window kept its size under XWayland"
     exit 0
 fi
@@ -344,13 +348,6 @@ await "the board did not come back" xat "$c" "$r"
 # The close button ends the game as a player ends it.
 button close
 click "$bx" "$by"
-for _ in $(seq 200); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the close button left the game running"
-status=0
-wait $pid || status=$?
-[ $status -eq 0 ] || fail "the game ended with status $status"
+ends "close button"
 ! grep -q 'Protocol error\|protocol error' "$work/game.log" || fail "a protocol error at the end"
 echo "PASS: the game went on through every maximise on Wayland"

@@ -29,6 +29,7 @@ struct RtfError;
 }
 class DealCheck;
 class Hint;
+class QAbstractButton;
 class Results;
 class QPlainTextEdit;
 class QTextEdit;
@@ -228,10 +229,10 @@ private:
     bool ChecksDeals() const;
     // The checker's answer for the draw: shown, or drawn again.
     void DealChecked(const game::Board& board, const solver::Answer& answer);
-    // F5, Ctrl+Z and Ctrl+N, as their keys do them.
+    // F5, as its key does it: only while New Game takes clicks.
     void RestartByKey();
-    void UndoByKey();
-    void NewGameByKey();
+    // Clicks the control as its key does: only while it takes clicks.
+    static void ClickByKey(QAbstractButton* control);
     // The box for a board proven lost, with the buttons for what can be done from it.
     void ShowLostBox();
     // The board's hover hint and description: the arrows, the symbols' keys and the hint's.

@@ -144,6 +144,26 @@ void TForm1::TellTheBoardsKeys()
         + QLatin1Char(' ') + tr("%1 deals the same deal again.").arg(restart));
 }
 
+namespace {
+// A key acts only while its control takes clicks, as a click would.
+bool TakesKeys(const QAbstractButton* control)
+{
+    return control->isEnabled() && control->isVisible();
+}
+}
+
+void TForm1::ClickByKey(QAbstractButton* control)
+{
+    if (TakesKeys(control))
+        control->click();
+}
+
+void TForm1::RestartByKey()
+{
+    if (TakesKeys(BitBtn51))
+        RestartDeal();
+}
+
 void TForm1::CreateShortcuts()
 {
     struct Shortcut {
@@ -163,10 +183,7 @@ void TForm1::CreateShortcuts()
         QAbstractButton* control = entry.control;
         control->setToolTip(tr(entry.tip).arg(keys.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, control, [control] {
-            if (control->isEnabled() && control->isVisible())
-                control->click();
-        });
+        connect(shortcut, &QShortcut::activated, control, [control] { ClickByKey(control); });
         // Screen readers hear the shortcut with what the control does.
         control->setAccessibleDescription(control->accessibleDescription()
             + QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText)));

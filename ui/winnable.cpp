@@ -71,24 +71,6 @@ void TForm1::DealChecked(const game::Board& board, const solver::Answer& answer)
     emit WinnableDealt(board, answer.moves);
 }
 
-void TForm1::RestartByKey()
-{
-    if (BitBtn51->isEnabled() && BitBtn51->isVisible())
-        RestartDeal();
-}
-
-void TForm1::UndoByKey()
-{
-    if (BitBtn50->isEnabled() && BitBtn50->isVisible())
-        BitBtn50->click();
-}
-
-void TForm1::NewGameByKey()
-{
-    if (BitBtn51->isEnabled() && BitBtn51->isVisible())
-        BitBtn51->click();
-}
-
 bool TForm1::WaitForOpenBox(const std::function<void()>& show)
 {
     // Boxes never stack: an answer that comes while another box is open, a refusal or a
@@ -145,10 +127,10 @@ void TForm1::ShowLostBox()
         RestartByKey();
         break;
     case Way::Undo:
-        UndoByKey();
+        ClickByKey(BitBtn50);
         break;
     case Way::NewGame:
-        NewGameByKey();
+        ClickByKey(BitBtn51);
         break;
     case Way::Close:
         break;
