@@ -176,9 +176,13 @@ namespace {
         const int depthLimit = sure.empty() ? DepthPerEffort * beam.rootDistance() + DepthMargin
                                             : static_cast<int>(sure.size()) - 1;
         const int width = std::clamp(FreeWidthFactor * limits.width, 1, MostWidth);
+        if (!sure.empty() && limits.firstPlan)
+            limits.firstPlan(sure);
         std::vector<Position> plan = sure;
         if (beam.run(width, depthLimit, deadline) == Beam::End::Found)
             plan = beam.plan();
+        if (sure.empty() && !plan.empty() && limits.firstPlan)
+            limits.firstPlan(plan);
         Board solvedBoard = board;
         solvedBoard.tiles = board.squares;
         Squares same {};
@@ -250,6 +254,8 @@ namespace {
         }
         if (plan.empty())
             return {};
+        if (limits.firstPlan)
+            limits.firstPlan(plan);
         const Deadline shortening { std::min(deadline.at, std::chrono::steady_clock::now() + ShortenFor),
             deadline.stop };
         const int width = std::clamp(limits.width, 1, MostWidth);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ struct Limits {
     // that take no search, and a board already solved, are answered.
     std::chrono::milliseconds time { 10'000 };
     std::stop_token stop; // a stop requested ends the search soon after, Undecided
+    // Told, on the searching thread, of the first complete plan found, before it is shortened:
+    // clicks that end on the solved board, as Answer::moves would be. The search goes on.
+    std::function<void(const std::vector<Position>&)> firstPlan;
 };
 
 // Plans from a board. A board that is not the game's (codes, the game's counts of each colour, one
