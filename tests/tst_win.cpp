@@ -15,6 +15,7 @@ using Unit1::Position;
 
 namespace {
 
+// The design's flash, colour by colour: restated here so that a change to the game's table shows.
 const QList<QColor> FlashColors { { 255, 0, 0 }, { 0, 0, 255 }, { 0, 128, 0 }, { 0, 255, 255 },
     { 255, 0, 255 }, { 0, 255, 0 }, { 128, 0, 128 }, { 255, 255, 0 }, { 128, 0, 0 }, { 255, 255, 255 },
     { 128, 128, 0 }, { 192, 192, 192 }, { 0, 128, 128 }, { 0, 0, 128 }, { 128, 128, 128 }, { 255, 255, 255 },
@@ -78,6 +79,7 @@ void tst_win::tick(int n)
 
 void tst_win::congratulationByLevel_data()
 {
+    // The design's texts and places, restated so that a change to the level table shows.
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("dx");

@@ -70,27 +70,28 @@ public:
     // cppcheck-suppress CastIntegerToAddressAtReturn
     TileButton* BitBtn(Position p) const { return m_tiles[p - 1]; }
 
-    // Side panel
-    toolkit::BevelPanel* Panel50 = nullptr;
+    // Side panel. The controls keep the design's names, which are their object names too: the
+    // tests and screen readers find them by these.
+    toolkit::BevelPanel* Panel50 = nullptr; // the side panel itself
     TileButton* BitBtn52 = nullptr; // PLAY/HELP
-    toolkit::RadioGroup* RadioGroup1 = nullptr;
+    toolkit::RadioGroup* RadioGroup1 = nullptr; // the difficulty, Easy ... Hell
     TileButton* BitBtn51 = nullptr; // New Game
     TileButton* BitBtn50 = nullptr; // Undo
     toolkit::Label* Label2 = nullptr; // "Moves"
     toolkit::Label* Label1 = nullptr; // the move counter
-    toolkit::Label* Label5 = nullptr;
+    toolkit::Label* Label5 = nullptr; // " Visit us at:"
     toolkit::Label* Label4 = nullptr; // the web link
     toolkit::CloseButton* CloseButton = nullptr;
 
     // Board and help panel
-    toolkit::BevelPanel* Panel0 = nullptr;
-    toolkit::BevelPanel* Panel51 = nullptr;
-    toolkit::BevelFrame* Bevel1 = nullptr;
-    toolkit::PictureBox* Image1 = nullptr;
-    toolkit::Label* Label3 = nullptr;
-    toolkit::PictureBox* Image2 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    toolkit::BevelPanel* Panel0 = nullptr; // the board's frame
+    toolkit::BevelPanel* Panel51 = nullptr; // the help panel over the board
+    toolkit::BevelFrame* Bevel1 = nullptr; // the help panel's header frame
+    toolkit::PictureBox* Image1 = nullptr; // the header's rings, left
+    toolkit::Label* Label3 = nullptr; // the header's "Zindlets"
+    toolkit::PictureBox* Image2 = nullptr; // the header's rings, right
+    QTextEdit* RichEdit1 = nullptr; // the help viewer
+    QPlainTextEdit* Memo1 = nullptr; // the help's RTF source, never shown
 
     toolkit::Timer* Timer1 = nullptr; // the celebration flash
 
