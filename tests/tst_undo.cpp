@@ -24,6 +24,8 @@ private slots:
     void undoOntoASolvedBoardCongratulatesAgain();
     void helpToggleKeepsUndoAsItWas();
     void undoWithNoRecordDoesNothing();
+    void dealLeavesNothingToUndo();
+    void eachWindowUndoesItsOwnMove();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -162,6 +164,36 @@ void tst_undo::undoWithNoRecordDoesNothing()
     QCOMPARE(form->BitBtnX, form->BitBtn(x));
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
     QVERIFY(!form->CurrentGame().undoable());
+}
+
+void tst_undo::dealLeavesNothingToUndo()
+{
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    const QString dealt = tileCodes(*form);
+    // Run from code, the handler finds no move of this deal to take back.
+    form->BitBtn50Click(form->BitBtn50);
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("X"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+}
+
+void tst_undo::eachWindowUndoesItsOwnMove()
+{
+    const QString dealt = tileCodes(*form);
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    const auto other = shownWindow();
+    const QString otherDealt = tileCodes(*other);
+    QTest::mouseClick(other->BitBtn(32), Qt::LeftButton);
+    const QString otherMoved = tileCodes(*other);
+
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QCOMPARE(tileCodes(*other), otherMoved);
+    QCOMPARE(other->Label1->text(), QStringLiteral("1"));
+    QTest::mouseClick(other->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*other), otherDealt);
 }
 
 ZINDLETS_TEST_MAIN(tst_undo)
