@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         // Every third tile next to the X in board order: each run plays the same game.
         unsigned step = 0;
         for (int i = 0; i < moves; ++i) {
-            const Unit1::Position x = Unit1::XTileNo;
+            const Unit1::Position x = form.CurrentBoard().x();
             for (Unit1::Position p = 1; p <= Unit1::Squares; ++p) {
                 if (Unit1::Touching(x, p) && (++step % 3) == 0) {
                     form.BitBtn(p)->click();

@@ -1,58 +1,54 @@
-#include "ui/form1.h"
+#include "game/game.h"
 
 #include "game/levels.h"
-#include "toolkit/widgets/bevelpanel.h"
-#include "toolkit/widgets/captionbutton.h"
-#include "toolkit/widgets/radiogroup.h"
 
-using namespace Unit1;
+namespace game {
 
-void TForm1::ClearDisabledTiles()
+using Unit1::Squares;
+
+void Game::ApplyLevel()
 {
+    const Unit1::Level* facts = Unit1::LevelAt(m_level);
+    if (!facts)
+        return;
+    if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
+        DisableTiles();
+    else
+        Levels(static_cast<std::uint8_t>(m_level));
+}
+
+void Game::Levels(std::uint8_t level)
+{
+    const Unit1::Level* facts = Unit1::LevelAt(level);
+    const int n = facts ? facts->testedEntries : 0;
+    for (int e = 1; e <= n; ++e)
+        TestDisTile(m_order[static_cast<Position>(e)]);
+}
+
+void Game::TestDisTile(Position position)
+{
+    // The X tile is the only tile that matches the centre; it is never locked.
+    if (position < 1 || position > Squares || m_board.tiles.size() != std::size_t(Squares))
+        return;
+    const std::size_t at = position - 1u;
+    if (locksOn(bit(position), position, m_board.tiles[at] == m_board.squares[at]))
+        m_board.locked |= bit(position);
+}
+
+void Game::DisableTiles()
+{
+    // Hell tests every position; the lock rule leaves out the centre.
+    constexpr Positions Everywhere = ~Positions { 0 };
+    if (m_board.tiles.size() != std::size_t(Squares))
+        return;
     for (Position p = 1; p <= Squares; ++p)
-        BitBtn(p)->setEnabled(true);
+        if (locksOn(Everywhere, p, m_board.tiles[p - 1u] == m_board.squares[p - 1u]))
+            m_board.locked |= bit(p);
+}
+
+void Game::ClearDisabledTiles()
+{
     m_board.locked = 0;
 }
 
-void TForm1::TestDisTile(Position position)
-{
-    // The X tile is the only tile that matches the centre; it is never locked.
-    if (position < 1 || position > Squares)
-        return;
-    if (game::locksOn(
-            game::bit(position), position, BitBtn(position)->captionColor() == Panel(position)->color())) {
-        BitBtn(position)->setEnabled(false);
-        m_board.locked |= game::bit(position);
-    }
-}
-
-void TForm1::Levels(std::uint8_t level)
-{
-    const Level* facts = LevelAt(level);
-    const int n = facts ? facts->testedEntries : 0;
-    for (int e = 1; e <= n; ++e)
-        TestDisTile(DisOrder[static_cast<Position>(e)]);
-}
-
-void TForm1::DisableTiles()
-{
-    // Hell tests every position; the lock rule leaves out the centre.
-    constexpr game::Positions Everywhere = ~game::Positions { 0 };
-    for (Position p = 1; p <= Squares; ++p)
-        if (game::locksOn(Everywhere, p, BitBtn(p)->captionColor() == Panel(p)->color())) {
-            BitBtn(p)->setEnabled(false);
-            m_board.locked |= game::bit(p);
-        }
-}
-
-void TForm1::ApplyLevel()
-{
-    const int level = RadioGroup1->itemIndex();
-    const Level* facts = LevelAt(level);
-    if (!facts)
-        return;
-    if (facts->testedEntries == EveryPositionButTheCentre)
-        DisableTiles();
-    else
-        Levels(static_cast<std::uint8_t>(level));
-}
+} // namespace game

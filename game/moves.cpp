@@ -1,78 +1,63 @@
-#include "ui/form1.h"
+#include "game/game.h"
 
-#include "toolkit/widgets/captionbutton.h"
-#include "toolkit/widgets/label.h"
-#include "toolkit/widgets/messagebox.h"
+namespace game {
 
-using namespace Unit1;
+using Unit1::Squares;
 
-namespace {
-
-const char* const RefusalMessage
-    = QT_TRANSLATE_NOOP("TForm1", "To move click on a Zindlet surrounding the black X Tile");
-
-} // namespace
-
-#define ZINDLETS_DEFINE_TILE_CLICK(n)                                                                        \
-    void TForm1::BitBtn##n##Click(QObject*)                                                                  \
-    {                                                                                                        \
-        TileClick(n);                                                                                        \
-    }
-ZINDLETS_TILES(ZINDLETS_DEFINE_TILE_CLICK)
-#undef ZINDLETS_DEFINE_TILE_CLICK
-
-void TForm1::TileClick(Position n)
+bool Game::click(Position position)
 {
-    // While the next deal is looked for, the board in view is the game just left: a move there
-    // would count in no game.
-    if (DealPending())
-        return;
-    TileNo = n;
+    m_tileNo = position;
     if (!TestMove())
-        return;
-    CurTile = BitBtn(n);
+        return false;
     BackUpMove();
     ChangeTiles();
-    BoardChanged();
+    moveDone();
+    return true;
 }
 
-bool TForm1::TestMove()
+bool Game::TestMove()
 {
-    // A neighbour across the board's edge is no neighbour, and is refused without a word.
-    const game::Refusal refusal = m_board.refusal(TileNo);
-    if (refusal == game::Refusal::None)
+    const Refusal refusal = m_board.refusal(m_tileNo);
+    if (refusal == Refusal::None)
         return true;
-    if (refusal == game::Refusal::Silent)
-        return false;
-    const auto place = toolkit::placeByCentre(this, -200, -125);
-    toolkit::showMessagePos(tr(RefusalMessage), place.x, place.y, this);
+    emit refused(m_tileNo, refusal == Refusal::WithMessage);
     return false;
 }
 
-void TForm1::BackUpMove()
+void Game::BackUpMove()
 {
-    BackTile = CurTile;
-    BackXTile = BitBtnX;
-    BackTileNo = TileNo;
-    BackXTileNo = XTileNo;
+    m_backup = m_board;
 }
 
-void TForm1::ChangeTiles()
+void Game::ChangeTiles()
 {
-    BitBtnX->setCaptionColor(CurTile->captionColor());
-    BitBtnX->setText(QStringLiteral("O"));
-    CurTile->setCaptionColor(Qt::black);
-    CurTile->setText(QStringLiteral("X"));
-    if (XTileNo >= 1 && XTileNo <= Squares && TileNo >= 1 && TileNo <= Squares) {
-        m_board.tiles[XTileNo - 1u] = m_board.tiles[TileNo - 1u];
-        m_board.tiles[TileNo - 1u] = 'X';
+    // The swap alone: the locks come from the level, after the win test.
+    const Position x = m_board.x();
+    if (x >= 1 && x <= Squares && m_tileNo >= 1 && m_tileNo <= Squares) {
+        m_board.tiles[x - 1u] = m_board.tiles[m_tileNo - 1u];
+        m_board.tiles[m_tileNo - 1u] = 'X';
     }
-    BitBtnX = CurTile;
-    XTileNo = TileNo;
-    ++MoveCount;
-    ShowMoveCount();
-    BitBtn50->setEnabled(true);
-    UndoState = QStringLiteral("on");
+    ++m_moves;
+    emit countChanged(m_moves);
+    m_undoState = true;
+    emit undoChanged(true);
     CheckWin();
     ApplyLevel();
 }
+
+void Game::moveDone()
+{
+    emit boardChanged();
+    // Counted with the count as it stands once the move is done, an undo's too.
+    if (!m_winToCount)
+        return;
+    m_winToCount = false;
+    const bool first = !m_winCounted;
+    m_winCounted = true;
+    if (first)
+        emit won(m_level, m_moves, m_hinted);
+    else if (!m_hinted)
+        emit solvedAgain(m_level, m_moves);
+}
+
+} // namespace game

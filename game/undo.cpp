@@ -1,27 +1,22 @@
-#include "ui/form1.h"
+#include "game/game.h"
 
-#include "toolkit/widgets/captionbutton.h"
+namespace game {
 
-using namespace Unit1;
-
-// The undo replays the recorded swap with the two tiles' roles exchanged, then takes back the
-// count of both swaps and frees the button that is the X tile again. With no move recorded
-// since the program started there is nothing to take back.
-void TForm1::BitBtn50Click(QObject*)
+void Game::undo()
 {
-    if (!BackTile || !BackXTile)
+    if (!m_undoState || !m_backup)
         return;
-    HideFocusRing();
-    BitBtnX = BackTile;
-    CurTile = BackXTile;
-    XTileNo = BackTileNo;
-    TileNo = BackXTileNo;
+    // The recorded swap again with the two tiles' roles exchanged; the count takes back both.
+    m_tileNo = m_backup->x();
     ChangeTiles();
-    MoveCount -= 2;
-    ShowMoveCount();
-    BitBtn50->setEnabled(false);
-    UndoState = QStringLiteral("off");
-    BitBtnX->setEnabled(true);
-    m_board.locked &= ~game::bit(XTileNo);
-    BoardChanged();
+    m_moves -= 2;
+    emit countChanged(m_moves);
+    m_backup.reset();
+    m_undoState = false;
+    emit undoChanged(false);
+    // The tile the undone move locked is the X again.
+    m_board.locked &= ~bit(m_board.x());
+    moveDone();
 }
+
+} // namespace game

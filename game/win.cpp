@@ -1,109 +1,19 @@
-#include "ui/form1.h"
+#include "game/game.h"
 
-#include "game/colours.h"
 #include "game/levels.h"
-#include "game/results.h"
-#include "toolkit/widgets/bevelpanel.h"
-#include "toolkit/widgets/captionbutton.h"
-#include "toolkit/widgets/label.h"
-#include "toolkit/widgets/messagebox.h"
-#include "toolkit/widgets/radiogroup.h"
-#include "toolkit/widgets/timer.h"
 
-#include <array>
+namespace game {
 
-using namespace Unit1;
-
-namespace {
-
-// The seventeen colours of one flash cycle, by step 1 ... 17.
-const std::array<QColor, 17> FlashColors { {
-    { 255, 0, 0 },
-    { 0, 0, 255 },
-    { 0, 128, 0 },
-    { 0, 255, 255 },
-    { 255, 0, 255 },
-    { 0, 255, 0 },
-    { 128, 0, 128 },
-    { 255, 255, 0 },
-    { 128, 0, 0 },
-    { 255, 255, 255 },
-    { 128, 128, 0 },
-    { 192, 192, 192 },
-    { 0, 128, 128 },
-    { 0, 0, 128 },
-    { 128, 128, 128 },
-    { 255, 255, 255 },
-    { 0, 0, 128 },
-} };
-
-constexpr int FlashCycles = 15;
-
-} // namespace
-
-void TForm1::CheckWin()
+void Game::CheckWin()
 {
-    for (Position p = 1; p <= Squares; ++p)
-        if (BitBtn(p)->captionColor() != Panel(p)->color())
-            return;
-    const Level* level = LevelAt(RadioGroup1->itemIndex());
-    if (!level)
+    if (!m_board.solved() || !Unit1::LevelAt(m_level))
         return;
-    Timer1->setEnabled(true);
     // A play counts at its first congratulation.
     if (!m_playWon) {
         m_playWon = true;
         m_winToCount = true;
     }
-    // The box holds the move's end back; a screen reader reads the board it congratulates on.
-    DescribeTiles();
-    const auto place = toolkit::placeByCentre(this, level->congratulationDx, level->congratulationDy);
-    toolkit::showMessagePos(tr(level->congratulation), place.x, place.y, this);
+    emit solved(m_level);
 }
 
-void TForm1::ShowResults()
-{
-    const Level* level = LevelAt(RadioGroup1->itemIndex());
-    if (!level)
-        return;
-    const Results::Record record = m_results->at(RadioGroup1->itemIndex());
-    QString said;
-    if (record.won == 0) {
-        said = tr("No game won yet.");
-    } else {
-        said = record.fewest ? tr("Best: %n moves.", nullptr, *record.fewest)
-                             : tr("No game won without hints yet.");
-        said += QLatin1Char(' ');
-        if (record.hinted == 0)
-            said += tr("Won %n games.", nullptr, record.won);
-        else if (record.hinted == record.won)
-            said += tr("Won %n games, all with hints.", nullptr, record.won);
-        else
-            said += tr("Won %n games, %1 of them with hints.", nullptr, record.won).arg(record.hinted);
-    }
-    // The level's name heads the text: in a sentence, some names read badly ("at Hell !!!").
-    const QString text = tr(level->caption).trimmed() + QLatin1Char('\n') + said;
-    // Qt announces every assignment, so only a change is assigned.
-    if (Label1->toolTip() != text) {
-        Label1->setToolTip(text);
-        Label1->setAccessibleDescription(text);
-    }
-}
-
-void TForm1::Timer1Timer(QObject*)
-{
-    ++FlashStep;
-    Timer1->setInterval(1);
-    RadioGroup1->setColor(FlashColors[static_cast<std::size_t>(FlashStep - 1)]);
-    if (FlashStep >= static_cast<int>(FlashColors.size())) {
-        ++FlashCycle;
-        FlashStep = 0;
-    }
-    if (FlashCycle >= FlashCycles) {
-        Timer1->setEnabled(false);
-        Timer1->setInterval(500);
-        FlashCycle = 0;
-        FlashStep = 0;
-        RadioGroup1->setColor(QColor(PanelRgb));
-    }
-}
+} // namespace game

@@ -1,4 +1,5 @@
 // What a screen reader finds: names of every control and tile, kept up to date through play.
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -272,7 +273,7 @@ void tst_access::rolesHoldForAScreenReaderThatStartsLate()
     QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(form->BitBtn(18));
     QCOMPARE(tile->role(), QAccessible::Button);
     tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(Unit1::XTileNo, Position(18));
+    QTRY_COMPARE(form->CurrentBoard().x(), Position(18));
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
 }
 
@@ -382,13 +383,13 @@ void tst_access::everyWayOfChoosingADifficultyDeals()
     QCOMPARE(group->itemIndex(), level);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
-    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(form->CurrentBoard().x(), Unit1::Centre);
     QCOMPARE(lockedTiles(*form), locksOf(dealLocks));
 
     // A move reads the level afresh too.
     form->ClearDisabledTiles();
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(24));
+    QCOMPARE(form->CurrentBoard().x(), Position(24));
     QCOMPARE(lockedTiles(*form), locksOf(moveLocks));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(solved->taken(), before + DealDraws);
@@ -460,20 +461,20 @@ void tst_access::pressUnderTheHelpPageDoesNothing()
     // Nor can the reader give it the focus, from where Space would press it.
     tile->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     QVERIFY(settle(form->BitBtn(18)));
-    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(form->CurrentBoard().x(), Unit1::Centre);
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
     QVERIFY(!form->BitBtn(18)->hasFocus());
     // A tile keeps its place in the keyboard order, but Space on it does not press it either.
     form->BitBtn(18)->setFocus();
     QTest::keyClick(form->BitBtn(18), Qt::Key_Space);
     QVERIFY(settle(form->BitBtn(18)));
-    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(form->CurrentBoard().x(), Unit1::Centre);
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
 
     // With the board in view again the same press moves.
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     press(form->BitBtn(18));
-    QTRY_COMPARE(Unit1::XTileNo, Position(18));
+    QTRY_COMPARE(form->CurrentBoard().x(), Position(18));
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 1"));
 }
 
@@ -492,7 +493,7 @@ void tst_access::undoDuringTheCongratulationOnAnUndoLeavesOneX()
     QVERIFY(settle(form->BitBtn50));
     QCOMPARE(tileCodes(*form), Solved.join(QString()));
     QCOMPARE(xTiles(*form), 1);
-    QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+    QCOMPARE(form->CurrentBoard().x(), Unit1::Centre);
     QCOMPARE(nameOf(form->Label1), QStringLiteral("Moves: 0"));
     QCOMPARE(answerer.seen.size(), 1);
 }

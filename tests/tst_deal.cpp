@@ -1,5 +1,6 @@
 // Dealing a new game: the shuffles, the painting and what a deal leaves on the board.
 #include "game/colours.h"
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -35,11 +36,11 @@ std::string layoutOf(const QStringList& rows)
     return rows.join(QString()).toStdString();
 }
 
-std::vector<int> disOrder()
+std::vector<int> disOrder(const TForm1& form)
 {
     std::vector<int> order;
     for (Position e = 1; e <= Unit1::Squares; ++e)
-        order.push_back(Unit1::DisOrder[e]);
+        order.push_back(form.CurrentGame().order()[e]);
     return order;
 }
 
@@ -65,7 +66,7 @@ struct Dealt {
 
 Dealt dealtOf(const TForm1& form)
 {
-    return { squareCodes(form), tileCodes(form), lockedTiles(form), disOrder() };
+    return { squareCodes(form), tileCodes(form), lockedTiles(form), disOrder(form) };
 }
 
 // Plays moves by clicking free tiles next to the X, drawn from the seed.
@@ -75,7 +76,7 @@ void playMoves(TForm1& form, int moves, unsigned seed)
     for (int m = 0; m < moves; ++m) {
         std::vector<Position> free;
         for (Position p = 1; p <= Unit1::Squares; ++p)
-            if (Unit1::Touching(Unit1::XTileNo, p) && form.BitBtn(p)->isEnabled())
+            if (Unit1::Touching(form.CurrentBoard().x(), p) && form.BitBtn(p)->isEnabled())
                 free.push_back(p);
         QVERIFY(!free.empty());
         QTest::mouseClick(form.BitBtn(free[rng() % free.size()]), Qt::LeftButton);
@@ -106,37 +107,39 @@ void tst_deal::everyDealKeepsTheCountsAndTheCentre()
     for (int deal = 0; deal < 150; ++deal) {
         if (deal > 0)
             QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
-        QCOMPARE(counts(QString::fromStdString(Unit1::PanLayout)), DealtCounts);
-        QCOMPARE(counts(QString::fromStdString(Unit1::TileLayout)), DealtCounts);
-        QCOMPARE(Unit1::PanLayout[24], 'X');
-        QCOMPARE(Unit1::TileLayout[24], 'X');
+        QCOMPARE(counts(QString::fromStdString(form.CurrentGame().squareLayout())), DealtCounts);
+        QCOMPARE(counts(QString::fromStdString(form.CurrentGame().tileLayout())), DealtCounts);
+        QCOMPARE(form.CurrentGame().squareLayout()[24], 'X');
+        QCOMPARE(form.CurrentGame().tileLayout()[24], 'X');
         QCOMPARE(counts(squareCodes(form)), DealtCounts);
         QCOMPARE(counts(tileCodes(form)), DealtCounts);
         QCOMPARE(form.Panel(25)->color(), QColor(0, 0, 0));
         QCOMPARE(form.BitBtn(25)->captionColor(), QColor(0, 0, 0));
         QCOMPARE(form.BitBtnX, form.BitBtn(25));
-        QCOMPARE(int(Unit1::XTileNo), 25);
+        QCOMPARE(int(form.CurrentBoard().x()), 25);
         int xs = 0;
         for (Position p = 1; p <= Unit1::Squares; ++p) {
             xs += form.BitBtn(p)->text() == QLatin1String("X");
-            QCOMPARE(Unit1::PanCol[p], Unit1::PanLayout[p - 1]);
-            QCOMPARE(Unit1::TileCol[p], Unit1::TileLayout[p - 1]);
+            QCOMPARE(form.CurrentGame().dealt().squares[p - 1u], form.CurrentGame().squareLayout()[p - 1]);
+            QCOMPARE(form.CurrentGame().dealt().tiles[p - 1u], form.CurrentGame().tileLayout()[p - 1]);
             if (p != 25) {
-                QCOMPARE(form.Panel(p)->color(), Unit1::CodeColor(Unit1::PanCol[p]));
-                QCOMPARE(form.BitBtn(p)->captionColor(), Unit1::CodeColor(Unit1::TileCol[p]));
+                QCOMPARE(
+                    form.Panel(p)->color(), Unit1::CodeColor(form.CurrentGame().dealt().squares[p - 1u]));
+                QCOMPARE(form.BitBtn(p)->captionColor(),
+                    Unit1::CodeColor(form.CurrentGame().dealt().tiles[p - 1u]));
             }
         }
         QCOMPARE(xs, 1);
         QCOMPARE(form.Label1->text(), QStringLiteral("0"));
         QVERIFY(!form.BitBtn50->isEnabled());
-        QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
-        std::vector<int> order = disOrder();
+        QVERIFY(!form.CurrentGame().undoable());
+        std::vector<int> order = disOrder(form);
         QCOMPARE(order[48], 49);
         std::sort(order.begin(), order.end());
         for (int e = 0; e < 49; ++e)
             QCOMPARE(order[static_cast<std::size_t>(e)], e + 1);
     }
-    QVERIFY(Unit1::PanLayout != std::string(Unit1::BaseLayout));
+    QVERIFY(form.CurrentGame().squareLayout() != std::string(Unit1::BaseLayout));
 }
 
 void tst_deal::boardColoursAreTheDesigns_data()
@@ -160,8 +163,8 @@ void tst_deal::boardColoursAreTheDesigns()
     QFETCH(QColor, color);
     TForm1 form;
     QVERIFY(showAndWait(form));
-    const Position square = static_cast<Position>(Unit1::PanLayout.find(code) + 1);
-    const Position tile = static_cast<Position>(Unit1::TileLayout.find(code) + 1);
+    const Position square = static_cast<Position>(form.CurrentGame().squareLayout().find(code) + 1);
+    const Position tile = static_cast<Position>(form.CurrentGame().tileLayout().find(code) + 1);
     QVERIFY(square >= 1 && tile >= 1);
     QCOMPARE(form.Panel(square)->color(), color);
     QCOMPARE(form.Panel(square)->grab().toImage().pixelColor(4, 4), color);
@@ -175,17 +178,17 @@ void tst_deal::dealsFollowTheShuffleAndAccumulate()
     QVERIFY(showAndWait(form));
     // Squares, tiles and the celebration's order: ten passes of 48 draws each.
     QCOMPARE(script.taken(), 1440);
-    QCOMPARE(Unit1::PanLayout, layoutOf(TenAlong));
-    QCOMPARE(Unit1::TileLayout, layoutOf(TenAlong));
+    QCOMPARE(form.CurrentGame().squareLayout(), layoutOf(TenAlong));
+    QCOMPARE(form.CurrentGame().tileLayout(), layoutOf(TenAlong));
     QCOMPARE(squareCodes(form), TenAlong.join(QString()));
     QCOMPARE(tileCodes(form), TenAlong.join(QString()));
-    QCOMPARE(disOrder(), OrderTenAlong);
+    QCOMPARE(disOrder(form), OrderTenAlong);
 
     // The second deal shuffles what the first dealt, not the solved layout.
     QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
     QCOMPARE(script.taken(), 2880);
-    QCOMPARE(Unit1::PanLayout, layoutOf(TwentyAlong));
-    QCOMPARE(Unit1::TileLayout, layoutOf(TwentyAlong));
+    QCOMPARE(form.CurrentGame().squareLayout(), layoutOf(TwentyAlong));
+    QCOMPARE(form.CurrentGame().tileLayout(), layoutOf(TwentyAlong));
     QCOMPARE(tileCodes(form), TwentyAlong.join(QString()));
 }
 
@@ -203,11 +206,11 @@ void tst_deal::randomIndexBounds()
     ScriptedDraws script({}, [r] { return r; });
     TForm1 form;
     // Either way a pass moves each entry one place along, the last to the front.
-    QCOMPARE(Unit1::PanLayout, layoutOf(TenAlong));
-    QCOMPARE(disOrder(), OrderTenAlong);
-    QCOMPARE(int(Unit1::DisOrder[49]), 49);
-    QCOMPARE(counts(QString::fromStdString(Unit1::PanLayout)), DealtCounts);
-    QCOMPARE(Unit1::PanLayout[24], 'X');
+    QCOMPARE(form.CurrentGame().squareLayout(), layoutOf(TenAlong));
+    QCOMPARE(disOrder(form), OrderTenAlong);
+    QCOMPARE(int(form.CurrentGame().order()[49]), 49);
+    QCOMPARE(counts(QString::fromStdString(form.CurrentGame().squareLayout())), DealtCounts);
+    QCOMPARE(form.CurrentGame().squareLayout()[24], 'X');
 }
 
 void tst_deal::dealWithTheXAwayLeavesOneX()
@@ -220,7 +223,7 @@ void tst_deal::dealWithTheXAwayLeavesOneX()
 
     QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
     QCOMPARE(form.BitBtn(24)->text(), QStringLiteral("O"));
-    QCOMPARE(form.BitBtn(24)->captionColor(), Unit1::CodeColor(Unit1::TileCol[24]));
+    QCOMPARE(form.BitBtn(24)->captionColor(), Unit1::CodeColor(form.CurrentGame().dealt().tiles[23]));
     QCOMPARE(form.BitBtn(25)->text(), QStringLiteral("X"));
     QCOMPARE(tileCodes(form).count(QLatin1Char('X')), 1);
     QCOMPARE(form.Label1->text(), QStringLiteral("0"));
@@ -275,11 +278,11 @@ void tst_deal::restartDealsTheSameDealAgain()
             QCOMPARE(again.tiles, dealt.tiles);
             QCOMPARE(again.locked, dealt.locked);
             QCOMPARE(again.order, dealt.order);
-            QCOMPARE(Unit1::XTileNo, Unit1::Centre);
+            QCOMPARE(form.CurrentBoard().x(), Unit1::Centre);
             QCOMPARE(form.Label1->text(), QStringLiteral("0"));
-            QCOMPARE(Unit1::MoveCount, 0);
+            QCOMPARE(form.CurrentGame().moves(), 0);
             QVERIFY(!form.BitBtn50->isEnabled());
-            QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
+            QVERIFY(!form.CurrentGame().undoable());
         }
         QTest::mouseClick(form.BitBtn51, Qt::LeftButton);
         nextDeal[restart] = dealtOf(form);
@@ -297,10 +300,10 @@ void tst_deal::restartWaitsForTheBoard()
     QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
     QVERIFY(!form.Panel51->isHidden());
     QTest::keyClick(&form, Qt::Key_F5);
-    QCOMPARE(Unit1::MoveCount, 3);
+    QCOMPARE(form.CurrentGame().moves(), 3);
     QTest::mouseClick(form.BitBtn52, Qt::LeftButton);
     QTest::keyClick(&form, Qt::Key_F5);
-    QCOMPARE(Unit1::MoveCount, 0);
+    QCOMPARE(form.CurrentGame().moves(), 0);
 }
 
 ZINDLETS_TEST_MAIN(tst_deal)

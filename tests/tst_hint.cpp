@@ -2,6 +2,7 @@
 // taken away by F5, the search off the window's thread with its busy pointer and its stops, a
 // search that throws, and the boxes for a board with no solution and for one where none was found:
 // said again at once until the next deal, and never over another box.
+#include "game/game.h"
 #include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -42,10 +43,13 @@ QString untouched(const TForm1& form)
 {
     return tileCodes(form)
         + QStringLiteral("|%1|%2|%3|%4|%5")
-              .arg(form.Label1->text(), Unit1::UndoState)
+              .arg(form.Label1->text())
+              .arg(form.CurrentGame().undoable())
               .arg(form.BitBtn50->isEnabled())
-              .arg(Unit1::BackTileNo)
-              .arg(Unit1::BackXTileNo);
+              .arg(form.CurrentGame().undoRecord()
+                      ? QString::fromStdString(form.CurrentGame().undoRecord()->tiles)
+                      : QString())
+              .arg(form.CurrentGame().undoRecord() ? form.CurrentGame().undoRecord()->x() : 0);
 }
 
 // A box closed since leaves the window to be made active again, as a player's click would.
@@ -259,7 +263,7 @@ void tst_hint::hintShowsTheSolversNextMove()
 
     // Played, the move brings the board to the plan's next one, and the plan holds from there.
     QTest::mouseClick(form->BitBtn(plan.moves[0]), Qt::LeftButton);
-    QCOMPARE(Unit1::MoveCount, 2);
+    QCOMPARE(form->CurrentGame().moves(), 2);
     QCOMPARE(outlinedTile(*form), Position(0));
     game::Board next = board;
     QVERIFY(next.play(plan.moves[0]));
@@ -280,7 +284,7 @@ void tst_hint::leavingThePlanMakesANewOne()
     // Another neighbour of the X than the hint's.
     const Position other = plan.moves[0] == 18 ? 32 : 18;
     QTest::mouseClick(form->BitBtn(other), Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, other);
+    QCOMPARE(form->CurrentBoard().x(), other);
     const solver::Answer again = solver::solve(form->CurrentBoard());
     QCOMPARE(again.outcome, solver::Outcome::Solution);
     hint(*form);
@@ -293,8 +297,8 @@ void tst_hint::spacePlaysTheHint()
     QTRY_VERIFY(outlinedTile(*form) != 0);
     const Position p = outlinedTile(*form);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(Unit1::MoveCount, 1);
-    QCOMPARE(Unit1::XTileNo, p);
+    QCOMPARE(form->CurrentGame().moves(), 1);
+    QCOMPARE(form->CurrentBoard().x(), p);
 }
 
 void tst_hint::outlineIsPlainOnEveryColour_data()
@@ -552,7 +556,7 @@ void tst_hint::noWayFoundIsSaidAgainAtOnce()
     QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
     for (Position p : BottomWalk)
         QTest::mouseClick(form->BitBtn(p), Qt::LeftButton);
-    QCOMPARE(Unit1::MoveCount, int(BottomWalk.size()));
+    QCOMPARE(form->CurrentGame().moves(), int(BottomWalk.size()));
     BoxAnswerer answerer;
     QTest::mouseClick(form->BitBtn(20), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
@@ -601,7 +605,7 @@ void tst_hint::noSolutionFitsTheBoard()
     QCOMPARE(int(lockedTiles(*form).size()), 46);
     for (int click : clicks)
         QTest::mouseClick(click ? form->BitBtn(Position(click)) : form->BitBtn50, Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(x));
+    QCOMPARE(form->CurrentBoard().x(), Position(x));
     QCOMPARE(int(lockedTiles(*form).size()), x == 1 ? 47 : 46);
 
     BoxAnswerer answerer;
@@ -633,7 +637,7 @@ void tst_hint::undoIsAdvisedOnlyToABoardNotKnownLost()
 
     // The one move, to 1: the board it leaves is lost too, and so is the one its undo brings back.
     QTest::mouseClick(form->BitBtn(1), Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(1));
+    QCOMPARE(form->CurrentBoard().x(), Position(1));
     QVERIFY(form->BitBtn50->isEnabled());
     hint(*form);
     QTRY_COMPARE(answerer.seen.size(), 2);
@@ -642,7 +646,7 @@ void tst_hint::undoIsAdvisedOnlyToABoardNotKnownLost()
 
     // Undone, and played again: each board is said lost at once.
     QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(9));
+    QCOMPARE(form->CurrentBoard().x(), Position(9));
     hint(*form);
     QCOMPARE(answerer.seen.size(), 3);
     QCOMPARE(answerer.seen[2].text, deal);
@@ -733,7 +737,7 @@ void tst_hint::searchThatThrowsFindsNoWay()
     Hint::setSearchForTesting({});
     QApplication::setActiveWindow(form.get());
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
-    QCOMPARE(Unit1::MoveCount, 1);
+    QCOMPARE(form->CurrentGame().moves(), 1);
     const solver::Answer plan = solver::solve(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);

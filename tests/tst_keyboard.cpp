@@ -1,4 +1,5 @@
 // Playing from the keyboard: Tab and Space as the toolkit gives them, arrows and the keypad.
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -92,7 +93,7 @@ void tst_keyboard::keysMoveTheX()
     QFETCH(int, to);
     BoxAnswerer answerer;
     this->key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(int(Unit1::XTileNo), to);
+    QCOMPARE(int(form->CurrentBoard().x()), to);
     QCOMPARE(form->Label1->text(), to == 25 ? QStringLiteral("0") : QStringLiteral("1"));
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -120,7 +121,7 @@ void tst_keyboard::noNeighbourNoMove()
     const QString tiles = tileCodes(*form);
     BoxAnswerer answerer;
     this->key(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(int(Unit1::XTileNo), x);
+    QCOMPARE(int(form->CurrentBoard().x()), x);
     QCOMPARE(tileCodes(*form), tiles);
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -132,7 +133,7 @@ void tst_keyboard::lockedNeighbourStaysPut()
     form->CloseButton->setFocus();
     BoxAnswerer answerer;
     key(Qt::Key_Left);
-    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(int(form->CurrentBoard().x()), 25);
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
     QVERIFY(answerer.seen.isEmpty());
 }
@@ -142,7 +143,7 @@ void tst_keyboard::difficultyGroupKeepsItsArrows()
     form->RadioGroup1->item(0)->setFocus();
     key(Qt::Key_Down);
     QCOMPARE(form->RadioGroup1->itemIndex(), 1);
-    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(int(form->CurrentBoard().x()), 25);
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
 }
 
@@ -156,14 +157,14 @@ void tst_keyboard::helpViewTakesNoMoves()
     QVERIFY(form->Panel51->isVisible());
     form->BitBtn52->setFocus();
     key(Qt::Key_Left);
-    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(int(form->CurrentBoard().x()), 25);
 }
 
 void tst_keyboard::spaceOnAFocusedTilePlaysIt()
 {
     form->BitBtn(19)->setFocus();
     key(Qt::Key_Space);
-    QCOMPARE(int(Unit1::XTileNo), 19);
+    QCOMPARE(int(form->CurrentBoard().x()), 19);
     QCOMPARE(form->BitBtn(19)->text(), QStringLiteral("X"));
 }
 
@@ -267,14 +268,14 @@ void tst_keyboard::ringGoesUntilTheNextKey()
         QCOMPARE(form->RadioGroup1->itemIndex(), 1);
     } else if (action == QLatin1String("Ctrl+Z")) {
         key(Qt::Key_Space);
-        QCOMPARE(int(Unit1::XTileNo), 18);
+        QCOMPARE(int(form->CurrentBoard().x()), 18);
         // A move by the keyboard keeps the ring.
         QVERIFY(tile->showsFocusRing());
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(int(Unit1::XTileNo), 25);
+        QCOMPARE(int(form->CurrentBoard().x()), 25);
     } else if (action == QLatin1String("click")) {
         QTest::mouseClick(tile, Qt::LeftButton);
-        QCOMPARE(int(Unit1::XTileNo), 18);
+        QCOMPARE(int(form->CurrentBoard().x()), 18);
     } else {
         QTest::mouseClick(form->Panel0, Qt::LeftButton, {}, QPoint(5, 5));
     }
@@ -291,7 +292,7 @@ void tst_keyboard::ringGoesUntilTheNextKey()
     QTRY_VERIFY(tile->hasFocus());
 
     // The next arrow brings it back where the focus is: towards a neighbour that no lock holds.
-    const int x = Unit1::XTileNo;
+    const int x = form->CurrentBoard().x();
     const std::pair<Qt::Key, int> arrows[] { { Qt::Key_Down, 7 }, { Qt::Key_Up, -7 }, { Qt::Key_Right, 1 },
         { Qt::Key_Left, -1 } };
     const auto free = std::find_if(std::begin(arrows), std::end(arrows), [&](const auto& arrow) {
@@ -300,7 +301,7 @@ void tst_keyboard::ringGoesUntilTheNextKey()
     });
     QVERIFY(free != std::end(arrows));
     key(free->first);
-    QCOMPARE(int(Unit1::XTileNo), x + free->second);
+    QCOMPARE(int(form->CurrentBoard().x()), x + free->second);
     QVERIFY(tile->showsFocusRing());
 }
 
@@ -361,7 +362,7 @@ void tst_keyboard::shortcutsClickTheirControls()
     auto* button = form->findChild<QAbstractButton*>(control);
     QVERIFY(button);
     if (moveFirst)
-        QTest::mouseClick(form->BitBtn(Position(Unit1::XTileNo - 1)), Qt::LeftButton);
+        QTest::mouseClick(form->BitBtn(Position(form->CurrentBoard().x() - 1)), Qt::LeftButton);
     if (helpFirst)
         QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QSignalSpy clicked(button, &QAbstractButton::clicked);

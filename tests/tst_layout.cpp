@@ -62,6 +62,7 @@ void tst_layout::window()
 
 void tst_layout::controls_data()
 {
+    // The design's places, fonts and captions, restated so that a change to the layout shows.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("rect");
@@ -148,6 +149,7 @@ void tst_layout::controls()
 
 void tst_layout::panelBevels_data()
 {
+    // The design's bevels, restated likewise.
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("sunkenBorder");
     QTest::addColumn<int>("outer");

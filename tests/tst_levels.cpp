@@ -1,4 +1,5 @@
 // Difficulty levels and the tiles they lock.
+#include "game/game.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
 #include "support/boxes.h"
@@ -90,7 +91,7 @@ void tst_levels::locksFollowTheLevelThroughDealsAndMoves()
                 QVERIFY(form->BitBtn(49)->isEnabled());
             QVERIFY(form->BitBtnX->isEnabled());
             std::vector<Position> free;
-            for (Position n : neighbours(Unit1::XTileNo))
+            for (Position n : neighbours(form->CurrentBoard().x()))
                 if (form->BitBtn(n)->isEnabled())
                     free.push_back(n);
             if (free.empty())
@@ -145,12 +146,14 @@ void tst_levels::moveLocksTheTestedTilesOnTheirColour()
         QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     putBoard(*form, Solved, tiles);
     form->ClearDisabledTiles();
+    Unit1::ByPosition<std::uint8_t> order;
     for (int e = 1; e <= 48; ++e)
-        Unit1::DisOrder[Position(e)] = std::uint8_t(49 - e);
-    Unit1::DisOrder[49] = 49;
+        order[Position(e)] = std::uint8_t(49 - e);
+    order[49] = 49;
+    form->PutOrder(order);
     BoxAnswerer answerer;
     QTest::mouseClick(form->BitBtn(Position(click)), Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(click));
+    QCOMPARE(form->CurrentBoard().x(), Position(click));
     QCOMPARE(lockedTiles(*form), locksOf(locks));
 }
 
@@ -195,7 +198,7 @@ void tst_levels::lockedTileTakesNoClick()
     QVERIFY(answerer.seen.isEmpty());
     QCOMPARE(tileCodes(*form), tiles);
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
-    QCOMPARE(int(Unit1::TileNo), 0);
+    QCOMPARE(int(form->CurrentGame().lastClick()), 0);
 }
 
 void tst_levels::untestedTileOnItsColourStaysFree()
@@ -258,8 +261,8 @@ void tst_levels::solverSeesTheLevelsLocks()
             return locksOf(tested);
         std::vector<Position> named;
         for (int e = 1; e <= 10 * level; ++e)
-            if (Unit1::DisOrder[Position(e)] != Unit1::Centre)
-                named.push_back(Unit1::DisOrder[Position(e)]);
+            if (form->CurrentGame().order()[Position(e)] != Unit1::Centre)
+                named.push_back(form->CurrentGame().order()[Position(e)]);
         std::sort(named.begin(), named.end());
         return named;
     };
@@ -278,7 +281,7 @@ void tst_levels::solverSeesTheLevelsLocks()
         QCOMPARE(positionsOf(before.tested), testedOfTheDeal());
         QCOMPARE(positionsOf(before.locked), lockedTiles(*form));
         std::vector<Position> free;
-        for (Position n : neighbours(Unit1::XTileNo)) {
+        for (Position n : neighbours(form->CurrentBoard().x())) {
             game::Board untouched = before;
             if (form->BitBtn(n)->isEnabled())
                 free.push_back(n);

@@ -1,4 +1,5 @@
 // The move rule and the swap.
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -68,10 +69,10 @@ void tst_moves::moveRule()
     BoxAnswerer answerer;
     QTest::mouseClick(form->BitBtn(Position(clicked)), Qt::LeftButton);
 
-    QCOMPARE(int(Unit1::TileNo), clicked);
+    QCOMPARE(int(form->CurrentGame().lastClick()), clicked);
     if (outcome == QLatin1String("move")) {
         QVERIFY(answerer.seen.isEmpty());
-        QCOMPARE(int(Unit1::XTileNo), clicked);
+        QCOMPARE(int(form->CurrentBoard().x()), clicked);
         QCOMPARE(form->Label1->text(), QStringLiteral("1"));
         return;
     }
@@ -82,7 +83,7 @@ void tst_moves::moveRule()
         QCOMPARE(answerer.seen[0].title, QStringLiteral("zindlets"));
     }
     QCOMPARE(tileCodes(*form), before);
-    QCOMPARE(int(Unit1::XTileNo), x);
+    QCOMPARE(int(form->CurrentBoard().x()), x);
     QCOMPARE(form->BitBtnX, form->BitBtn(Position(x)));
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
     QVERIFY(!form->BitBtn50->isEnabled());
@@ -92,26 +93,26 @@ void tst_moves::swapExchangesTheTwoTiles()
 {
     const QColor moved = form->BitBtn(18)->captionColor();
     const QString squaresBefore = squareCodes(*form);
+    const game::Board before = form->CurrentBoard();
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     QCOMPARE(form->BitBtn(18)->text(), QStringLiteral("X"));
     QCOMPARE(form->BitBtn(18)->captionColor(), QColor(0, 0, 0));
     QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("O"));
     QCOMPARE(form->BitBtn(25)->captionColor(), moved);
-    QCOMPARE(int(Unit1::XTileNo), 18);
+    QCOMPARE(int(form->CurrentBoard().x()), 18);
     QCOMPARE(form->BitBtnX, form->BitBtn(18));
-    QCOMPARE(Unit1::CurTile, form->BitBtn(18));
     QCOMPARE(form->Label1->text(), QStringLiteral("1"));
-    QCOMPARE(Unit1::MoveCount, 1);
+    QCOMPARE(form->CurrentGame().moves(), 1);
     QVERIFY(form->BitBtn50->isEnabled());
-    QCOMPARE(Unit1::UndoState, QStringLiteral("on"));
-    // The record of the move, for its undo.
-    QCOMPARE(Unit1::BackTile, form->BitBtn(18));
-    QCOMPARE(Unit1::BackXTile, form->BitBtn(25));
-    QCOMPARE(int(Unit1::BackTileNo), 18);
-    QCOMPARE(int(Unit1::BackXTileNo), 25);
+    QVERIFY(form->CurrentGame().undoable());
+    // The record of the move, for its undo: the board before it, the X on 25.
+    QVERIFY(form->CurrentGame().undoRecord());
+    QCOMPARE(*form->CurrentGame().undoRecord(), before);
+    QCOMPARE(int(form->CurrentGame().undoRecord()->x()), 25);
     // Squares and the deal stay as dealt.
     QCOMPARE(squareCodes(*form), squaresBefore);
-    QCOMPARE(Unit1::TileCol[18], Unit1::TileLayout[17]);
+    QCOMPARE(form->CurrentGame().dealt().tiles, form->CurrentGame().tileLayout());
+    QCOMPARE(form->CurrentGame().dealt().tiles, before.tiles);
 }
 
 void tst_moves::moveAndBackCountsTwo()
@@ -201,7 +202,7 @@ void tst_moves::theWidgetsShowTheBoard()
         QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     check("level", level);
     for (int i = 1; i <= 120; ++i) {
-        const Position x = Unit1::XTileNo;
+        const Position x = form->CurrentBoard().x();
         const int r = std::clamp(Unit1::RowOf(x) + int(rng() % 3) - 1, 1, 7);
         const int c = std::clamp(Unit1::ColumnOf(x) + int(rng() % 3) - 1, 1, 7);
         QTest::mouseClick(form->BitBtn(Position((r - 1) * 7 + c)), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // Random play on a real window: thousands of seeded actions at all five levels, with the game's
 // invariants checked after every one. A failure names its seed; ZINDLETS_SEED=N replays it.
 #include "game/dealcheck.h"
+#include "game/game.h"
 #include "game/hint.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -197,7 +198,7 @@ void tst_randomplay::hintsFinishEveryGame()
         }
         std::vector<Position> around;
         for (Position p = 1; p <= Unit1::Squares; ++p)
-            if (Unit1::Touching(Unit1::XTileNo, p))
+            if (Unit1::Touching(form.CurrentBoard().x(), p))
                 around.push_back(p);
         QTest::mouseClick(form.BitBtn(around[rng() % around.size()]), Qt::LeftButton);
     }
@@ -348,7 +349,7 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
     for (int action = 0; action < actions; ++action) {
         const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(action);
         const int kind = pick(100);
-        const Position x = Unit1::XTileNo;
+        const Position x = form.CurrentBoard().x();
         bool dealt = false;
         if (kind < 70) {
             // A tile: mostly the X's neighbours, so that games go somewhere; any tile now and then.
@@ -363,7 +364,7 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
             }
             record(QStringLiteral("tile %1").arg(p));
             QTest::mouseClick(form.BitBtn(p), Qt::LeftButton);
-            if (Unit1::XTileNo != x) {
+            if (form.CurrentBoard().x() != x) {
                 ++moves;
                 undoable = undoButton = true;
             }
@@ -404,7 +405,7 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
         for (Position p = 1; p <= Unit1::Squares; ++p)
             xs += form.BitBtn(p)->text() == QLatin1String("X");
         QVERIFY2(xs == 1, qPrintable(where));
-        QVERIFY2(form.BitBtnX == form.BitBtn(Unit1::XTileNo), qPrintable(where));
+        QVERIFY2(form.BitBtnX == form.BitBtn(form.CurrentBoard().x()), qPrintable(where));
         QVERIFY2(form.BitBtnX->text() == QLatin1String("X"), qPrintable(where));
         QVERIFY2(form.BitBtnX->captionColor() == QColor(0, 0, 0), qPrintable(where));
         QVERIFY2(sorted(tileCodes(form)) == dealtTiles, qPrintable(where));
@@ -413,10 +414,10 @@ void tst_randomplay::play(unsigned seed, int actions, QByteArray& digest)
         QVERIFY2(drift.isEmpty(), qPrintable(where + QStringLiteral(": ") + drift));
         const QString fault = lockFault(form, lockedTiles(form), form.RadioGroup1->itemIndex());
         QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
-        QVERIFY2(Unit1::MoveCount == moves - undos && Unit1::MoveCount >= 0, qPrintable(where));
-        QVERIFY2(form.Label1->text() == QString::number(Unit1::MoveCount), qPrintable(where));
-        QVERIFY2(
-            Unit1::UndoState == (undoable ? QLatin1String("on") : QLatin1String("off")), qPrintable(where));
+        QVERIFY2(form.CurrentGame().moves() == moves - undos && form.CurrentGame().moves() >= 0,
+            qPrintable(where));
+        QVERIFY2(form.Label1->text() == QString::number(form.CurrentGame().moves()), qPrintable(where));
+        QVERIFY2(form.CurrentGame().undoable() == undoable, qPrintable(where));
         QVERIFY2(form.BitBtn50->isEnabled() == undoButton, qPrintable(where));
     }
     for (int level = 0; level < 5; ++level)

@@ -1,5 +1,6 @@
 // The hint's solver on boards drawn by hand; each solution it gives is played through the window.
 #include "game/colours.h"
+#include "game/game.h"
 #include "game/solver/rules.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -284,17 +285,17 @@ void tst_solver::playOnWindow(int level, const QStringList& squares, const QStri
         QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
     putBoard(*form, squares, tiles);
     // The window's levels test the positions of the order the board was drawn with.
-    Unit1::DisOrder = unshuffled();
+    form->PutOrder(unshuffled());
     form->ClearDisabledTiles();
     for (Position p : locksOf(locks))
         form->TestDisTile(p);
     QCOMPARE(form->CurrentBoard(), boardOf(level, squares, tiles, locks));
-    const int before = Unit1::MoveCount;
+    const int before = form->CurrentGame().moves();
     BoxAnswerer answerer;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         QVERIFY(answerer.seen.isEmpty());
         QTest::mouseClick(form->BitBtn(moves[i]), Qt::LeftButton);
-        QCOMPARE(Unit1::MoveCount, before + int(i) + 1);
+        QCOMPARE(form->CurrentGame().moves(), before + int(i) + 1);
     }
     QCOMPARE(tileCodes(*form), squareCodes(*form));
     QCOMPARE(answerer.seen.size(), 1);

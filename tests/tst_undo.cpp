@@ -1,4 +1,5 @@
 // Undo of the last move.
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -23,6 +24,8 @@ private slots:
     void undoOntoASolvedBoardCongratulatesAgain();
     void helpToggleKeepsUndoAsItWas();
     void undoWithNoRecordDoesNothing();
+    void dealLeavesNothingToUndo();
+    void eachWindowUndoesItsOwnMove();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -50,11 +53,11 @@ void tst_undo::undoTakesBackOnlyTheLastMove()
     counts << form->Label1->text();
     QCOMPARE(tileCodes(*form), dealt);
     QCOMPARE(form->BitBtnX, form->BitBtn(25));
-    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(int(form->CurrentBoard().x()), 25);
     QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("X"));
     QCOMPARE(form->BitBtn(18)->text(), QStringLiteral("O"));
     QVERIFY(!form->BitBtn50->isEnabled());
-    QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
+    QVERIFY(!form->CurrentGame().undoable());
 
     // A second undo is impossible: the button takes no click.
     QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
@@ -84,10 +87,10 @@ void tst_undo::refusedClicksDoNotDisturbTheUndo()
     QTest::mouseClick(form->BitBtn(26), Qt::LeftButton); // the X itself: the message
     QTest::mouseClick(form->BitBtn(22), Qt::LeftButton); // far, in the left column
     QCOMPARE(answerer.seen.size(), 3);
-    QCOMPARE(int(Unit1::TileNo), 22);
+    QCOMPARE(int(form->CurrentGame().lastClick()), 22);
     QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
     QCOMPARE(tileCodes(*form), dealt);
-    QCOMPARE(int(Unit1::XTileNo), 25);
+    QCOMPARE(int(form->CurrentBoard().x()), 25);
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
 }
 
@@ -151,16 +154,46 @@ void tst_undo::helpToggleKeepsUndoAsItWas()
 void tst_undo::undoWithNoRecordDoesNothing()
 {
     // No move yet: the button is greyed, and its handler run from code changes nothing.
-    QVERIFY(!Unit1::BackTile && !Unit1::BackXTile);
+    QVERIFY(!form->CurrentGame().undoRecord());
     const QString tiles = tileCodes(*form);
-    const auto x = Unit1::XTileNo;
+    const auto x = form->CurrentBoard().x();
     QVERIFY(!form->BitBtn50->isEnabled());
     form->BitBtn50Click(form->BitBtn50);
     QCOMPARE(tileCodes(*form), tiles);
-    QCOMPARE(Unit1::XTileNo, x);
+    QCOMPARE(form->CurrentBoard().x(), x);
     QCOMPARE(form->BitBtnX, form->BitBtn(x));
     QCOMPARE(form->Label1->text(), QStringLiteral("0"));
-    QCOMPARE(Unit1::UndoState, QStringLiteral("off"));
+    QVERIFY(!form->CurrentGame().undoable());
+}
+
+void tst_undo::dealLeavesNothingToUndo()
+{
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    const QString dealt = tileCodes(*form);
+    // Run from code, the handler finds no move of this deal to take back.
+    form->BitBtn50Click(form->BitBtn50);
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(form->BitBtn(25)->text(), QStringLiteral("X"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+}
+
+void tst_undo::eachWindowUndoesItsOwnMove()
+{
+    const QString dealt = tileCodes(*form);
+    QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
+    const auto other = shownWindow();
+    const QString otherDealt = tileCodes(*other);
+    QTest::mouseClick(other->BitBtn(32), Qt::LeftButton);
+    const QString otherMoved = tileCodes(*other);
+
+    QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*form), dealt);
+    QCOMPARE(form->Label1->text(), QStringLiteral("0"));
+    QCOMPARE(tileCodes(*other), otherMoved);
+    QCOMPARE(other->Label1->text(), QStringLiteral("1"));
+    QTest::mouseClick(other->BitBtn50, Qt::LeftButton);
+    QCOMPARE(tileCodes(*other), otherDealt);
 }
 
 ZINDLETS_TEST_MAIN(tst_undo)

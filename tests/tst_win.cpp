@@ -1,4 +1,5 @@
 // The win test, the congratulations and the celebration flash.
+#include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -14,6 +15,7 @@ using Unit1::Position;
 
 namespace {
 
+// The design's flash, colour by colour: restated here so that a change to the game's table shows.
 const QList<QColor> FlashColors { { 255, 0, 0 }, { 0, 0, 255 }, { 0, 128, 0 }, { 0, 255, 255 },
     { 255, 0, 255 }, { 0, 255, 0 }, { 128, 0, 128 }, { 255, 255, 0 }, { 128, 0, 0 }, { 255, 255, 255 },
     { 128, 128, 0 }, { 192, 192, 192 }, { 0, 128, 128 }, { 0, 0, 128 }, { 128, 128, 128 }, { 255, 255, 255 },
@@ -77,6 +79,7 @@ void tst_win::tick(int n)
 
 void tst_win::congratulationByLevel_data()
 {
+    // The design's texts and places, restated so that a change to the level table shows.
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("dx");
@@ -176,14 +179,14 @@ void tst_win::flashSequenceTickByTick()
             if (!last) {
                 QCOMPARE(form->Timer1->interval(), 1);
                 QVERIFY(form->Timer1->enabled());
-                QCOMPARE(Unit1::FlashStep, (step + 1) % 17);
-                QCOMPARE(Unit1::FlashCycle, cycle + (step == 16));
+                QCOMPARE(form->FlashStep(), (step + 1) % 17);
+                QCOMPARE(form->FlashCycle(), cycle + (step == 16));
             }
         }
     QVERIFY(!form->Timer1->enabled());
     QCOMPARE(form->Timer1->interval(), 500);
-    QCOMPARE(Unit1::FlashStep, 0);
-    QCOMPARE(Unit1::FlashCycle, 0);
+    QCOMPARE(form->FlashStep(), 0);
+    QCOMPARE(form->FlashCycle(), 0);
 }
 
 void tst_win::secondWinMidFlashNeitherRestartsNorLengthens()
@@ -193,15 +196,15 @@ void tst_win::secondWinMidFlashNeitherRestartsNorLengthens()
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 1);
     tick(40);
-    QCOMPARE(Unit1::FlashCycle, 2);
-    QCOMPARE(Unit1::FlashStep, 6);
+    QCOMPARE(form->FlashCycle(), 2);
+    QCOMPARE(form->FlashStep(), 6);
 
     // Off the centre and back: congratulated again, the flash goes on where it was.
     QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
     QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
     QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(Unit1::FlashCycle, 2);
-    QCOMPARE(Unit1::FlashStep, 6);
+    QCOMPARE(form->FlashCycle(), 2);
+    QCOMPARE(form->FlashStep(), 6);
     tick(214);
     QVERIFY(form->Timer1->enabled());
     tick();
@@ -214,7 +217,7 @@ void tst_win::flashRunsWhileTheBoxIsOpen()
     // The live timer this time: its real ticks must reach the window inside the box's loop.
     form->Timer1->setDriven(false);
     setUpOneFromSolved(0);
-    auto steps = [] { return Unit1::FlashCycle * 17 + Unit1::FlashStep; };
+    auto steps = [this] { return form->FlashCycle() * 17 + form->FlashStep(); };
     bool ticked = false;
     bool boxStillOpen = false;
     BoxAnswerer answerer([&](QMessageBox* box) {
@@ -236,7 +239,7 @@ void tst_win::flashSurvivesNewGameLevelAndHelp()
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QVERIFY(form->Timer1->enabled());
-    QCOMPARE(Unit1::FlashCycle * 17 + Unit1::FlashStep, 30);
+    QCOMPARE(form->FlashCycle() * 17 + form->FlashStep(), 30);
     QCOMPARE(form->RadioGroup1->color(), FlashColors[12]);
 }
 

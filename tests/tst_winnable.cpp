@@ -3,6 +3,7 @@
 // the first hint's. The box for a lost board offers the ways on that lead somewhere, each doing
 // what its key does, and at a deal lost from the start the choice; kept for the next start.
 #include "game/dealcheck.h"
+#include "game/game.h"
 #include "game/solver/solver.h"
 #include "startup/session.h"
 #include "support/board.h"
@@ -271,7 +272,7 @@ void tst_winnable::windowWaitsWhileTheDealIsLookedFor()
     QCOMPARE(on.form->cursor().shape(), Qt::BusyCursor);
     const QString before = state(*on.form);
     for (Position p = 1; p <= Unit1::Squares; ++p)
-        if (Unit1::Touching(Unit1::XTileNo, p))
+        if (Unit1::Touching(on.form->CurrentBoard().x(), p))
             QTest::mouseClick(on.form->BitBtn(p), Qt::LeftButton);
     press(*on.form, Qt::Key_Left);
     press(*on.form, Qt::Key_H, Qt::ControlModifier);
@@ -296,9 +297,9 @@ void tst_winnable::levelChangeWhileLookingDealsThatLevel()
     QVERIFY(on.form->cursor().shape() != Qt::BusyCursor);
     QVERIFY(lockedTiles(*on.form).empty());
     // The level's deal is played at once.
-    const Position x = Unit1::XTileNo;
+    const Position x = on.form->CurrentBoard().x();
     QTest::mouseClick(on.form->BitBtn(x - 1), Qt::LeftButton);
-    QCOMPARE(Unit1::XTileNo, Position(x - 1));
+    QCOMPARE(on.form->CurrentBoard().x(), Position(x - 1));
     QCOMPARE(held.begun(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "game/colours.h"
+#include "game/game.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
@@ -37,15 +38,18 @@ void TForm1::NameControls()
 
 void TForm1::DescribeTiles()
 {
+    const game::Board& board = m_game->board();
+    if (board.squares.size() != std::size_t(Squares) || board.tiles.size() != std::size_t(Squares))
+        return;
     for (Position p = 1; p <= Squares; ++p) {
         TileButton* tile = BitBtn(p);
         const QString where = tr("row %1, column %2").arg(RowOf(p)).arg(ColumnOf(p));
-        const bool x = tile->text() == QLatin1String("X");
-        const BoardColour* tileColour = x ? ColourOfCode('X') : ColourOf(tile->captionColor());
-        const BoardColour* squareColour = ColourOf(Panel(p)->color());
+        const bool x = board.tiles[p - 1u] == 'X';
+        const BoardColour* tileColour = ColourOfCode(board.tiles[p - 1u]);
+        const BoardColour* squareColour = ColourOfCode(board.squares[p - 1u]);
         const QString what = tileColour ? tr(tileColour->tileWords) : tr("uncoloured tile");
         const QString onSquare = squareColour ? tr(squareColour->squareWords) : tr("an uncoloured square");
-        const bool locked = !tile->isEnabled();
+        const bool locked = (board.locked & game::bit(p)) != 0;
         QString name = tr("%1: %2 on %3").arg(where, what, onSquare);
         QString description = tr("The %1 at %2 stands on %3.").arg(what, where, onSquare);
         if (x)

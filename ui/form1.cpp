@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/game.h"
 #include "game/hint.h"
 #include "game/results.h"
 #include "toolkit/desktop/application.h"
@@ -19,6 +20,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
     CreateControls();
+    CreateGame();
     ConnectHandlers();
     CreateShortcuts();
     CreateSymbolsShortcut();
@@ -32,13 +34,7 @@ TForm1::TForm1(QWidget* parent)
     CloseButton->setFocus();
 }
 
-TForm1::~TForm1()
-{
-    // The unit's state names the controls of the window that dealt last; when that is this one,
-    // let no stale reference outlive them.
-    if (Unit1::CurPanel && isAncestorOf(Unit1::CurPanel))
-        Unit1::Reset();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers()
 {
@@ -55,36 +51,12 @@ void TForm1::ConnectHandlers()
 #undef ZINDLETS_CONNECT_TILE
 }
 
-void TForm1::BoardChanged()
-{
-    DescribeTiles();
-    m_hint->played(CurrentBoard());
-    // Counted with the move's count as it stands once its handler is done, an undo's too.
-    if (m_winToCount) {
-        m_winToCount = false;
-        if (!m_winCounted)
-            m_results->addWin(RadioGroup1->itemIndex(), MoveCount, m_hintShown);
-        else if (!m_hintShown)
-            m_results->addReplay(RadioGroup1->itemIndex(), MoveCount);
-        m_winCounted = true;
-        ShowResults();
-    }
-}
-
 void TForm1::FormCreate(QObject*)
 {
     FillHelpViewer();
 
+    // The game starts from the solved layouts and the order 1 ... 49.
     BitBtnX = BitBtn(Centre);
-    XTileNo = Centre;
-    MoveCount = 0;
-    PanLayout = BaseLayout;
-    TileLayout = BaseLayout;
-    for (Position i = 1; i <= Squares; ++i) {
-        PanCol[i] = PanLayout[i - 1];
-        TileCol[i] = TileLayout[i - 1];
-        DisOrder[i] = i;
-    }
 
     // The first deal, then the switch from the designed help view to the board.
     BitBtn51->click();
@@ -99,7 +71,7 @@ void TForm1::BitBtn52Click(QObject*)
         BitBtn51->setEnabled(true);
         RadioGroup1->setEnabled(true);
         Panel51->hide();
-        if (UndoState == QLatin1String("on"))
+        if (m_game->undoable())
             BitBtn50->setEnabled(true);
     } else {
         BitBtn52->setText(tr("PLAY"));
@@ -120,6 +92,6 @@ void TForm1::Label4Click(QObject*)
 
 void TForm1::ShowMoveCount()
 {
-    Label1->setCaption(QString::number(MoveCount));
-    Label1->setAccessibleName(tr("Moves: %1").arg(MoveCount));
+    Label1->setCaption(QString::number(m_game->moves()));
+    Label1->setAccessibleName(tr("Moves: %1").arg(m_game->moves()));
 }

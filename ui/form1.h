@@ -2,8 +2,8 @@
 #define ZINDLETS_UI_FORM1_H
 
 #include "game/board.h"
+#include "game/positions.h"
 #include "game/solver/solver.h"
-#include "game/unit1.h"
 
 #include <QCursor>
 #include <QList>
@@ -29,6 +29,9 @@ struct RtfError;
 }
 class DealCheck;
 class Hint;
+namespace game {
+class Game;
+}
 class QAbstractButton;
 class Results;
 class QPlainTextEdit;
@@ -47,8 +50,9 @@ class QTextEdit;
 // clang-format on
 
 // The main window: the board, the help panel over it and the side panel of controls.
-// Its controls are named as in the window's design; the game's methods live with their subject
-// (the deal, moves, the win, levels, undo in game/; layout, creation and the toggle in ui/).
+// Its controls are named as in the window's design. It shows a game::Game, which holds the
+// game's state and rules: its handlers call the game, and its boxes, counter and board answer
+// the game's signals.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -66,31 +70,32 @@ public:
     // cppcheck-suppress CastIntegerToAddressAtReturn
     TileButton* BitBtn(Position p) const { return m_tiles[p - 1]; }
 
-    // Side panel
-    toolkit::BevelPanel* Panel50 = nullptr;
+    // Side panel. The controls keep the design's names, which are their object names too: the
+    // tests and screen readers find them by these.
+    toolkit::BevelPanel* Panel50 = nullptr; // the side panel itself
     TileButton* BitBtn52 = nullptr; // PLAY/HELP
-    toolkit::RadioGroup* RadioGroup1 = nullptr;
+    toolkit::RadioGroup* RadioGroup1 = nullptr; // the difficulty, Easy ... Hell
     TileButton* BitBtn51 = nullptr; // New Game
     TileButton* BitBtn50 = nullptr; // Undo
     toolkit::Label* Label2 = nullptr; // "Moves"
     toolkit::Label* Label1 = nullptr; // the move counter
-    toolkit::Label* Label5 = nullptr;
+    toolkit::Label* Label5 = nullptr; // " Visit us at:"
     toolkit::Label* Label4 = nullptr; // the web link
     toolkit::CloseButton* CloseButton = nullptr;
 
     // Board and help panel
-    toolkit::BevelPanel* Panel0 = nullptr;
-    toolkit::BevelPanel* Panel51 = nullptr;
-    toolkit::BevelFrame* Bevel1 = nullptr;
-    toolkit::PictureBox* Image1 = nullptr;
-    toolkit::Label* Label3 = nullptr;
-    toolkit::PictureBox* Image2 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    toolkit::BevelPanel* Panel0 = nullptr; // the board's frame
+    toolkit::BevelPanel* Panel51 = nullptr; // the help panel over the board
+    toolkit::BevelFrame* Bevel1 = nullptr; // the help panel's header frame
+    toolkit::PictureBox* Image1 = nullptr; // the header's rings, left
+    toolkit::Label* Label3 = nullptr; // the header's "Zindlets"
+    toolkit::PictureBox* Image2 = nullptr; // the header's rings, right
+    QTextEdit* RichEdit1 = nullptr; // the help viewer
+    QPlainTextEdit* Memo1 = nullptr; // the help's RTF source, never shown
 
     toolkit::Timer* Timer1 = nullptr; // the celebration flash
 
-    // The X tile's button; while SetBoard paints, its painting cursor.
+    // The X tile's button, as ShowBoard last painted the board.
     TileButton* BitBtnX = nullptr;
 
     // Event handlers
@@ -106,37 +111,38 @@ public:
     ZINDLETS_TILES(ZINDLETS_DECLARE_TILE_CLICK)
 #undef ZINDLETS_DECLARE_TILE_CLICK
 
-    // The deal and its painting
     // Deals the same deal again, as New Game left it: its squares, tiles and tested positions, the
-    // counter at 0, Undo greyed, every tile freed and then the level applied. Draws nothing.
+    // counter at 0, Undo greyed, and its locks. Draws nothing.
     void RestartDeal();
-    void RandBoardTiles();
-    void SetBoard();
-    void DoPanCol(Position n);
-    void DoTileCol(Position n);
+    // Paints every square, tile and lock from the game's board.
+    void ShowBoard();
 
-    // Moves
-    bool TestMove();
-    void BackUpMove();
-    void ChangeTiles();
-
-    // The win
-    void CheckWin();
-
-    // Locks
+    // The level's steps on the board in play, run alone and painted at once: for setting up a
+    // board without a deal.
     void ClearDisabledTiles();
     void TestDisTile(Position position);
-    void Levels(std::uint8_t level);
     void DisableTiles();
+
+    // The game shown: its board, its deal, its count and its undo.
+    const game::Game& CurrentGame() const
+    {
+        return *m_game;
+    }
+    // The celebration flash: steps painted in the current cycle, and cycles completed.
+    int FlashStep() const
+    {
+        return m_flashStep;
+    }
+    int FlashCycle() const
+    {
+        return m_flashCycle;
+    }
 
     // Gives each tile the name and description a screen reader speaks.
     void DescribeTiles();
-    // After a move, an undo or a deal, once its handler is done: the tiles say anew what they are,
-    // and a hint asked of the board before is left behind.
+    // After a move, an undo or a deal, once the game has made it: the board painted, the tiles
+    // say anew what they are, and a hint asked of the board before is left behind.
     void BoardChanged();
-    // What New Game clears before it deals: the counter, the locks, the X's caption, Undo, and
-    // the deal's part in the results.
-    void ClearForDeal();
     // The level's best results, on the move counter's hover hint and for screen readers.
     void ShowResults();
 
@@ -156,13 +162,13 @@ public:
     // search off the window's thread has found a whole solution; the window shows the busy pointer
     // meanwhile. With no solution from the board, or none found, a box says so. Nothing else changes.
     void ShowHint();
-    // The board in play, its locks and where the level locks next, for the solver: kept in step
-    // with the squares and tiles by the steps that paint them, the tested positions read afresh
-    // from the level selected and the deal's order.
+    // The board in play, its locks and where the level locks next: the game's.
     game::Board CurrentBoard() const;
     // Paints squares and tiles, each 49 colour codes, in place of the board in play and puts the
     // X where the tiles have it; the locks stay. For setting up a board without a deal.
     void PutBoard(const std::string& squares, const std::string& tiles);
+    // Puts a tested order in place of the deal's, the level's tested positions with it.
+    void PutOrder(const Unit1::ByPosition<std::uint8_t>& order);
     // Whether a hint is still being worked out.
     bool HintPending() const;
     // The busy pointer over the whole window, the side panel and the link included, while the
@@ -219,12 +225,12 @@ private:
     void CreateSymbolsShortcut();
     void CreateHintShortcut();
     void CreateDealCheck();
-    // Draws the next deal's layouts and tested order from the generator.
-    void DrawDeal();
-    // The deal drawn, as the solver sees it once it is painted.
-    game::Board DrawnBoard() const;
-    // Paints the deal drawn and applies the level.
-    void ShowDeal();
+    // The game, its draws from the toolkit's generator, and the answers to its signals.
+    void CreateGame();
+    // A move refused; the box tells the rule.
+    void ShowRefusal(bool withBox);
+    // A solved board: the flash starts and the level's congratulation holds the move until closed.
+    void Congratulate(int level);
     // Whether deals are to be checked before they are shown, at the level as selected.
     bool ChecksDeals() const;
     // The checker's answer for the draw: shown, or drawn again.
@@ -248,8 +254,6 @@ private:
 
     // The one body of the 49 tile click handlers.
     void TileClick(Position n);
-    // Locks by the level selected in the difficulty group, read afresh.
-    void ApplyLevel();
     // Moves the X by a direction key; false when the key is no such key or the board is not in view.
     bool MoveByKey(const QKeyEvent* event);
     // Shows the move count in the move counter.
@@ -263,17 +267,12 @@ private:
     QList<QPair<QPointer<QWidget>, QCursor>> m_ownCursors;
     bool m_winnableOnly = false;
     DealCheck* m_dealCheck = nullptr; // the check of the next deal, with the choice on
-    game::Board m_dealBoard; // the deal's first board, as F5 brings it back
-    game::Board m_board; // the board the squares and tiles show; see CurrentBoard
+    game::Game* m_game = nullptr; // the game shown
     Hint* m_hint = nullptr; // Ctrl+H's search, its plan and its outline
-    // The best results kept between games; this deal's part in them.
+    // The best results kept between games.
     std::unique_ptr<Results> m_results;
-    // A deal counts once as won, and as won with a hint if one was shown in any of its plays; a
-    // play of it again (F5) may still better its fewest moves.
-    bool m_hintShown = false; // a hint outlined a tile since New Game dealt
-    bool m_winCounted = false; // the deal is won, in this play or one before
-    bool m_playWon = false; // this play's first congratulation has come
-    bool m_winToCount = false; // and is counted once its move is done
+    int m_flashStep = 0; // FlashStep
+    int m_flashCycle = 0; // FlashCycle
     std::array<toolkit::BevelPanel*, Unit1::Squares> m_squares {};
     std::array<TileButton*, Unit1::Squares> m_tiles {};
 };

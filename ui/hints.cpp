@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
+#include "game/game.h"
 #include "game/hint.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
@@ -19,27 +19,18 @@ const char* const NoWayFoundMessage = QT_TRANSLATE_NOOP("TForm1", "The hint foun
 
 game::Board TForm1::CurrentBoard() const
 {
-    game::Board board = m_board;
-    board.tested = solver::testedAt(RadioGroup1->itemIndex(), DisOrder);
-    return board;
+    return m_game->board();
 }
 
 void TForm1::PutBoard(const std::string& squares, const std::string& tiles)
 {
-    if (squares.size() != std::size_t(Squares) || tiles.size() != std::size_t(Squares))
-        return;
-    for (Position p = 1; p <= Squares; ++p) {
-        Panel(p)->setColor(CodeColor(squares[p - 1u]));
-        const char code = tiles[p - 1u];
-        BitBtn(p)->setCaptionColor(CodeColor(code));
-        BitBtn(p)->setText(code == 'X' ? QStringLiteral("X") : QStringLiteral("O"));
-        if (code == 'X') {
-            BitBtnX = BitBtn(p);
-            XTileNo = p;
-        }
-    }
-    m_board.squares = squares;
-    m_board.tiles = tiles;
+    m_game->putBoard(squares, tiles);
+    ShowBoard();
+}
+
+void TForm1::PutOrder(const Unit1::ByPosition<std::uint8_t>& order)
+{
+    m_game->putOrder(order);
 }
 
 bool TForm1::HintPending() const
@@ -78,7 +69,7 @@ void TForm1::OutlineHint(Position p)
     for (Position q = 1; q <= Squares; ++q)
         BitBtn(q)->setOutlined(q == p);
     if (p != 0) {
-        m_hintShown = true;
+        m_game->markHinted();
         BitBtn(p)->setFocus(Qt::OtherFocusReason);
         // Also where the tile had the focus already, its ring gone with a click.
         BitBtn(p)->showFocusRing();

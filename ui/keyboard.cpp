@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include "game/game.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
@@ -59,8 +60,9 @@ bool TForm1::MoveByKey(const QKeyEvent* event)
     const auto direction = KeyDirection(event);
     if (!direction || !Panel51->isHidden())
         return false;
-    const int row = RowOf(XTileNo) + direction->first;
-    const int column = ColumnOf(XTileNo) + direction->second;
+    const Position x = m_game->board().x();
+    const int row = RowOf(x) + direction->first;
+    const int column = ColumnOf(x) + direction->second;
     // A direction off the board does nothing; a locked neighbour takes no click.
     if (row >= 1 && row <= BoardSide && column >= 1 && column <= BoardSide)
         BitBtn(static_cast<Position>((row - 1) * BoardSide + column))->click();

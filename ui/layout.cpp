@@ -208,10 +208,6 @@ void TForm1::CreateBoard()
     }
     Panel(Unit1::Centre)->setColor(Qt::black);
     BitBtn(Unit1::Centre)->setText(QStringLiteral("X"));
-    // Nothing of the board's colours until the first deal paints them.
-    m_board.squares.assign(Unit1::Squares, '?');
-    m_board.squares[Unit1::Centre - 1u] = 'X';
-    m_board.tiles = m_board.squares;
 
     CreateHelpPanel();
     // While the help page covers the board, screen readers hear that its squares and tiles are

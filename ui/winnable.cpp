@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "game/dealcheck.h"
+#include "game/game.h"
 #include "game/hint.h"
 #include "game/levels.h"
 #include "toolkit/widgets/captionbutton.h"
@@ -36,8 +37,7 @@ void TForm1::DealWinnableOnly(bool on)
     // Turned off while a deal is looked for: the draw in hand is dealt as it is.
     if (!on && m_dealCheck->pending()) {
         m_dealCheck->stop();
-        ClearForDeal();
-        ShowDeal();
+        m_game->dealDrawn();
     }
 }
 
@@ -61,12 +61,10 @@ bool TForm1::ChecksDeals() const
 void TForm1::DealChecked(const game::Board& board, const solver::Answer& answer)
 {
     if (!DealCheck::winnable(answer)) {
-        DrawDeal();
-        m_dealCheck->check(DrawnBoard());
+        m_dealCheck->check(m_game->draw(RadioGroup1->itemIndex()));
         return;
     }
-    ClearForDeal();
-    ShowDeal();
+    m_game->dealDrawn();
     m_hint->planned(board, answer.moves);
     emit WinnableDealt(board, answer.moves);
 }
@@ -94,9 +92,9 @@ void TForm1::ShowLostBox()
         return;
     // Each way on is offered only where it leads to a board not known to be lost.
     const game::Board board = CurrentBoard();
-    const bool restartable = !m_hint->saidLost(m_dealBoard);
+    const bool restartable = !m_hint->saidLost(m_game->dealt());
     const bool undoable = BitBtn50->isEnabled() && !m_hint->lostBefore();
-    const bool atTheDeal = board == m_dealBoard;
+    const bool atTheDeal = board == m_game->dealt();
     enum class Way { Restart, Undo, NewGame, Close };
     std::vector<Way> ways;
     // Named apart from the side panel's buttons: the box's Undo is not theirs, in German above all.

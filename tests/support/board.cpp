@@ -99,10 +99,8 @@ QString boardFault(const TForm1& form)
                 .arg(p)
                 .arg(button->isEnabled() ? QStringLiteral("free") : QStringLiteral("locked"));
     }
-    if (board.x() == 0 || board.x() != Unit1::XTileNo || form.BitBtnX != form.BitBtn(board.x()))
-        return QStringLiteral("the X is on %1 on the board, on %2 on screen")
-            .arg(board.x())
-            .arg(Unit1::XTileNo);
+    if (board.x() == 0 || form.BitBtnX != form.BitBtn(board.x()))
+        return QStringLiteral("the X is on %1 on the board, not so on screen").arg(board.x());
     return {};
 }
 
@@ -153,7 +151,6 @@ bool showAndWait(QWidget& window)
 
 std::unique_ptr<UnshuffledDraws> replaceWithSolvedWindow(std::unique_ptr<TForm1>& form)
 {
-    // The old window goes first: the game's state is the unit's, one window's at a time.
     form.reset();
     auto draws = std::make_unique<UnshuffledDraws>();
     form = shownWindow();
@@ -165,7 +162,7 @@ QString lockFault(const TForm1& form, const std::vector<Position>& locked, int l
     if (locked.size() > Unit1::DifficultyLevels[static_cast<std::size_t>(level)].mostLocked)
         return QStringLiteral("%1 tiles locked at level %2").arg(locked.size()).arg(level);
     for (Position p : locked) {
-        if (p == Unit1::XTileNo || p == Unit1::Centre)
+        if (p == form.CurrentBoard().x() || p == Unit1::Centre)
             return QStringLiteral("the X or the centre, at %1, is locked").arg(p);
         if (form.BitBtn(p)->captionColor() != form.Panel(p)->color())
             return QStringLiteral("the tile at %1 is locked off its colour").arg(p);
