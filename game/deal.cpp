@@ -1,12 +1,12 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
 #include "game/dealcheck.h"
 #include "game/hint.h"
 #include "toolkit/desktop/random.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 
 #include <utility>
 

@@ -1,7 +1,5 @@
 #include "game/unit1.h"
 
-#include "game/colours.h"
-
 namespace Unit1 {
 
 toolkit::BevelPanel* CurPanel = nullptr;
@@ -21,32 +19,6 @@ std::int32_t MoveCount = 0;
 QString UndoState;
 std::int32_t FlashStep = 0;
 std::int32_t FlashCycle = 0;
-
-const BoardColour* ColourOf(const QColor& color)
-{
-    for (const BoardColour& colour : BoardColours)
-        if (color == QColor(colour.rgb))
-            return &colour;
-    return nullptr;
-}
-
-char CodeOf(const QColor& color)
-{
-    const BoardColour* colour = ColourOf(color);
-    return colour ? colour->code : '?';
-}
-
-QColor CodeColor(char code)
-{
-    const BoardColour* colour = ColourOfCode(code);
-    return colour ? QColor(colour->rgb) : QColor();
-}
-
-toolkit::Mark MarkOf(const QColor& color)
-{
-    const BoardColour* colour = ColourOf(color);
-    return colour ? colour->mark : toolkit::Mark::None;
-}
 
 void Reset()
 {

@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
 #include "game/levels.h"
 #include "game/results.h"
 #include "toolkit/widgets/bevelpanel.h"
@@ -9,6 +8,7 @@
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 #include "toolkit/widgets/timer.h"
+#include "ui/colours.h"
 
 #include <array>
 

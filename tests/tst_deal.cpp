@@ -1,5 +1,4 @@
 // Dealing a new game: the shuffles, the painting and what a deal leaves on the board.
-#include "game/colours.h"
 #include "support/board.h"
 #include "support/boxes.h"
 #include "support/testmain.h"
@@ -7,6 +6,7 @@
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 #include "ui/form1.h"
 
 #include <QRadioButton>

@@ -570,7 +570,7 @@ void tst_solver::packedMovesPlayAsTheBoard()
         QCOMPARE(move(state, int(click) - 1, squares, board.tested), played);
         moves += played;
         for (int cell = 0; cell < Cells; ++cell)
-            QCOMPARE(Unit1::BoardColours[state.tile[std::size_t(cell)]].code, board.tiles[std::size_t(cell)]);
+            QCOMPARE(Unit1::ColourCodes[state.tile[std::size_t(cell)]], board.tiles[std::size_t(cell)]);
         QCOMPARE(state.locked, board.locked);
         QCOMPARE(int(state.x) + 1, int(board.x()));
         QCOMPARE(solved(state, squares), board.solved());

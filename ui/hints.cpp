@@ -1,11 +1,11 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
 #include "game/hint.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 
 #include <QShortcut>
 
