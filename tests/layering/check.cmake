@@ -2,6 +2,7 @@
 #   BUILD_DIR  the build folder
 #   ALLOWED    the probe that includes what a file of the game may include: it must build
 #   REFUSED    probes as "target|header": each must fail to build for its one header, not found
+#   SOURCES    the game library's files, headers too
 #   PROGRAM    a test program that links the game's library alone, and READELF to read it
 # Each probe is a file compiled as a file of the game's library is, with its include folders.
 
@@ -30,6 +31,15 @@ foreach(probe IN LISTS REFUSED)
         string(APPEND faults "${target} fails, but not for want of ${header}:\n${out}\n")
     else()
         message(STATUS "${header}: not found from the game's library, as it should be")
+    endif()
+endforeach()
+
+# Qt's folder of every module is on the path beside QtCore's own: <QtGui/QColor> would be found.
+foreach(source IN LISTS SOURCES)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt[A-Za-z]+/")
+    list(FILTER includes EXCLUDE REGEX "<QtCore/")
+    if(includes)
+        string(APPEND faults "${source} includes another module of Qt than QtCore: ${includes}\n")
     endif()
 endforeach()
 
