@@ -1,66 +1,23 @@
 #ifndef ZINDLETS_GAME_COLOURS_H
 #define ZINDLETS_GAME_COLOURS_H
 
-#include "toolkit/widgets/marks.h"
-
-#include <QColor>
-#include <QtGlobal>
+#include <array>
+#include <cstddef>
 
 namespace Unit1 {
 
-// All the game knows of one colour of the board: its code in a layout, its value on screen, the
-// mark it carries with symbols shown, and what a screen reader calls a tile and a square of it
-// (whole phrases, so that each language can give them their own articles and endings).
-struct BoardColour {
-    char code;
-    QRgb rgb;
-    toolkit::Mark mark;
-    const char* tileWords;
-    const char* squareWords;
-};
+// The board's seven colours, then the X's black, by their codes in a layout. The solver counts
+// tiles by colour in this order, and the window's table (ui/colours.h) gives each its looks in it.
+inline constexpr std::array<char, 8> ColourCodes { 'R', 'Y', 'A', 'G', 'B', 'P', 'F', 'X' };
 
-// The board's seven colours, then the X's black. The pairs players mix up most, red and green,
-// blue and purple, get marks as unlike as can be: a disc and a plus, a frame and a cross.
-inline constexpr BoardColour BoardColours[] = {
-    { 'R', qRgb(255, 0, 0), toolkit::Mark::Disc, QT_TRANSLATE_NOOP("TForm1", "red tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a red square") },
-    { 'Y', qRgb(255, 255, 0), toolkit::Mark::TriangleUp, QT_TRANSLATE_NOOP("TForm1", "yellow tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a yellow square") },
-    { 'A', qRgb(0, 255, 255), toolkit::Mark::TriangleDown, QT_TRANSLATE_NOOP("TForm1", "aqua tile"),
-        QT_TRANSLATE_NOOP("TForm1", "an aqua square") },
-    { 'G', qRgb(0, 128, 0), toolkit::Mark::Plus, QT_TRANSLATE_NOOP("TForm1", "green tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a green square") },
-    { 'B', qRgb(0, 0, 255), toolkit::Mark::Frame, QT_TRANSLATE_NOOP("TForm1", "blue tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a blue square") },
-    { 'P', qRgb(128, 0, 128), toolkit::Mark::Cross, QT_TRANSLATE_NOOP("TForm1", "purple tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a purple square") },
-    { 'F', qRgb(255, 0, 255), toolkit::Mark::Bar, QT_TRANSLATE_NOOP("TForm1", "fuchsia tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a fuchsia square") },
-    { 'X', qRgb(0, 0, 0), toolkit::Mark::None, QT_TRANSLATE_NOOP("TForm1", "X tile"),
-        QT_TRANSLATE_NOOP("TForm1", "a black square") },
-};
-
-// The entry for a square or tile code, or for a colour on screen; null for anything else.
-constexpr const BoardColour* ColourOfCode(char code)
+// A code's place in ColourCodes, -1 for a code of no colour of the board.
+constexpr int ColourIndexOf(char code)
 {
-    for (const BoardColour& colour : BoardColours)
-        if (colour.code == code)
-            return &colour;
-    return nullptr;
+    for (std::size_t i = 0; i < ColourCodes.size(); ++i)
+        if (ColourCodes[i] == code)
+            return static_cast<int>(i);
+    return -1;
 }
-const BoardColour* ColourOf(const QColor& color);
-
-// The code of a colour on screen, '?' for none of the table; black is "X".
-char CodeOf(const QColor& color);
-
-// The colour of a square or tile code; black for "X", invalid for anything else.
-QColor CodeColor(char code);
-
-// A colour's mark with symbols shown; None for a colour not on the board.
-toolkit::Mark MarkOf(const QColor& color);
-
-// The side panel's teal, on which the difficulty group rests between its flashes.
-inline constexpr QRgb PanelRgb = qRgb(114, 162, 167);
 
 } // namespace Unit1
 

@@ -1,5 +1,5 @@
 // Dealing a new game: the shuffles, the painting and what a deal leaves on the board.
-#include "game/colours.h"
+#include "ui/colours.h"
 #include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"
@@ -8,6 +8,7 @@
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 #include "ui/form1.h"
 
 #include <QRadioButton>

@@ -2,6 +2,8 @@
 // the deal and F5.
 #include "game/game.h"
 
+#include "support/guiless.h"
+
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -516,5 +518,5 @@ void tst_game::drawLeavesTheBoardUntilDealt()
     QCOMPARE(game.moves(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_game)
+ZINDLETS_GUILESS_TEST_MAIN(tst_game)
 #include "tst_game.moc"

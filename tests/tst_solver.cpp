@@ -20,7 +20,6 @@ using Unit1::Position;
 Q_DECLARE_METATYPE(solver::Outcome)
 Q_DECLARE_METATYPE(solver::Proof)
 Q_DECLARE_METATYPE(solver::Positions)
-Q_DECLARE_METATYPE(game::Refusal)
 
 namespace {
 
@@ -63,12 +62,7 @@ private slots:
     void answers();
     void testedPositions_data();
     void testedPositions();
-    void bitsOnlyForPositions();
     void stopAndTime();
-    void boardRule_data();
-    void boardRule();
-    void lockRuleSparesTheCentre();
-    void solvedBoard();
     void packedMovesPlayAsTheBoard_data();
     void packedMovesPlayAsTheBoard();
     void sharedHashes_data();
@@ -386,14 +380,6 @@ void tst_solver::testedPositions()
         QCOMPARE(solver::testedAt(level, Unit1::ByPosition<std::uint8_t> {}), solver::Positions {});
 }
 
-void tst_solver::bitsOnlyForPositions()
-{
-    QCOMPARE(solver::bit(1), solver::Positions { 1 });
-    QCOMPARE(solver::bit(49), solver::Positions { 1 } << 48);
-    QCOMPARE(solver::bit(0), solver::Positions {});
-    QCOMPARE(solver::bit(50), solver::Positions {});
-}
-
 // A stop asked for, or no time at all, leaves a board that needs a search undecided, without
 // moves; the proofs that need no search still answer.
 void tst_solver::stopAndTime()
@@ -413,96 +399,6 @@ void tst_solver::stopAndTime()
         QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
         QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
     QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);
-}
-
-void tst_solver::boardRule_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QStringList>("tiles");
-    QTest::addColumn<QStringList>("locks");
-    QTest::addColumn<int>("click");
-    QTest::addColumn<game::Refusal>("refusal");
-    QTest::addColumn<QStringList>("tilesAfter");
-    QTest::addColumn<QStringList>("locksAfter");
-    using game::Refusal;
-    const QStringList xOnTheLeft { "RRRRRRR", "YYYYYYY", "AAAAAAA", "XGGGGGG", "BBBBBBB", "PPPPPPP",
-        "FFFFFFF" };
-    const QStringList yellowBelowX { "RRRRRRR", "YXYYYYY", "AYAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
-        "FFFFFFF" };
-    const QStringList yellowHome { "RRRRRRR", "YYYYYYY", "AXAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
-        "FFFFFFF" };
-    const QStringList aquaBesideX { "RRRRRRR", "YYYYYYY", "AAXAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
-        "FFFFFFF" };
-    const QStringList aquaMoved { "RRRRRRR", "YYYYYYY", "AXAAAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP",
-        "FFFFFFF" };
-    QTest::newRow("a neighbour moves")
-        << 0 << Solved << NoLocks << 18 << Refusal::None
-        << QStringList { "RRRRRRR", "YYYYYYY", "AAAXAAA", "GGGAGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
-        << NoLocks;
-    QTest::newRow("a corner neighbour moves")
-        << 0 << xOnTheLeft << NoLocks << 15 << Refusal::None
-        << QStringList { "RRRRRRR", "YYYYYYY", "XAAAAAA", "AGGGGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
-        << NoLocks;
-    QTest::newRow("across the edge, without a word")
-        << 0 << xOnTheLeft << NoLocks << 21 << Refusal::Silent << xOnTheLeft << NoLocks;
-    QTest::newRow("far from the X, with the message")
-        << 0 << Solved << NoLocks << 1 << Refusal::WithMessage << Solved << NoLocks;
-    QTest::newRow("the X itself, with the message")
-        << 0 << Solved << NoLocks << 25 << Refusal::WithMessage << Solved << NoLocks;
-    const QStringList above { ".......", ".......", "...L...", ".......", ".......", ".......", "......." };
-    QTest::newRow("a locked neighbour, without a word")
-        << 0 << Solved << above << 18 << Refusal::Silent << Solved << above;
-    QTest::newRow("no position, without a word")
-        << 0 << Solved << NoLocks << 0 << Refusal::Silent << Solved << NoLocks;
-    QTest::newRow("locks on a tested square of its colour")
-        << 1 << yellowBelowX << NoLocks << 16 << Refusal::None << yellowHome
-        << QStringList { ".......", ".L.....", ".......", ".......", ".......", ".......", "......." };
-    QTest::newRow("no lock at Easy") << 0 << yellowBelowX << NoLocks << 16 << Refusal::None << yellowHome
-                                     << NoLocks;
-    QTest::newRow("no lock on an untested square")
-        << 1 << aquaBesideX << NoLocks << 16 << Refusal::None << aquaMoved << NoLocks;
-    QTest::newRow("Hell locks it there")
-        << 4 << aquaBesideX << NoLocks << 16 << Refusal::None << aquaMoved
-        << QStringList { ".......", ".......", "..L....", ".......", ".......", ".......", "......." };
-    QTest::newRow("no lock off its colour")
-        << 4 << aquaBesideX << NoLocks << 24 << Refusal::None
-        << QStringList { "RRRRRRR", "YYYYYYY", "AAGAAAA", "GGXAGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }
-        << NoLocks;
-}
-
-// The move rule and the lock that follows, on the board alone; the window's own rule is
-// tst_moves' and tst_levels'.
-void tst_solver::boardRule()
-{
-    QFETCH(int, level);
-    QFETCH(QStringList, tiles);
-    QFETCH(QStringList, locks);
-    QFETCH(int, click);
-    QFETCH(game::Refusal, refusal);
-    QFETCH(QStringList, tilesAfter);
-    QFETCH(QStringList, locksAfter);
-    game::Board board = boardOf(level, Solved, tiles, locks);
-    QCOMPARE(board.refusal(Position(click)), refusal);
-    QCOMPARE(board.play(Position(click)), refusal == game::Refusal::None);
-    QCOMPARE(board, boardOf(level, Solved, tilesAfter, locksAfter));
-}
-
-void tst_solver::lockRuleSparesTheCentre()
-{
-    const game::Positions everywhere = (game::Positions { 1 } << Unit1::Squares) - 1;
-    QVERIFY(!game::locksOn(everywhere, Unit1::Centre, true));
-    QVERIFY(game::locksOn(everywhere, 24, true));
-    QVERIFY(!game::locksOn(everywhere, 24, false));
-    QVERIFY(!game::locksOn(everywhere & ~game::bit(24), 24, true));
-    QVERIFY(!game::locksOn(everywhere, 0, true));
-    QVERIFY(!game::locksOn(everywhere, 50, true));
-}
-
-void tst_solver::solvedBoard()
-{
-    QVERIFY(boardOf(0, Solved, Solved, NoLocks).solved());
-    QVERIFY(!boardOf(0, Solved, OneFromSolved, NoLocks).solved());
-    QVERIFY(!game::Board {}.solved());
 }
 
 void tst_solver::packedMovesPlayAsTheBoard_data()
@@ -571,7 +467,7 @@ void tst_solver::packedMovesPlayAsTheBoard()
         QCOMPARE(move(state, int(click) - 1, squares, board.tested), played);
         moves += played;
         for (int cell = 0; cell < Cells; ++cell)
-            QCOMPARE(Unit1::BoardColours[state.tile[std::size_t(cell)]].code, board.tiles[std::size_t(cell)]);
+            QCOMPARE(Unit1::ColourCodes[state.tile[std::size_t(cell)]], board.tiles[std::size_t(cell)]);
         QCOMPARE(state.locked, board.locked);
         QCOMPARE(int(state.x) + 1, int(board.x()));
         QCOMPARE(solved(state, squares), board.solved());

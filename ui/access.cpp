@@ -1,12 +1,13 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
+#include "ui/colours.h"
 #include "game/game.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/picturebox.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
+#include "ui/colours.h"
 #include "game/levels.h"
 #include "game/results.h"
 #include "toolkit/widgets/label.h"

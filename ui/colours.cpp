@@ -1,4 +1,4 @@
-#include "game/colours.h"
+#include "ui/colours.h"
 
 namespace Unit1 {
 

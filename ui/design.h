@@ -1,8 +1,8 @@
 #ifndef ZINDLETS_UI_DESIGN_H
 #define ZINDLETS_UI_DESIGN_H
 
-#include "game/colours.h"
 #include "toolkit/desktop/fonts.h"
+#include "ui/colours.h"
 
 #include <QColor>
 #include <QIcon>

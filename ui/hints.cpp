@@ -6,6 +6,7 @@
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 
 #include <QShortcut>
 

@@ -1,6 +1,6 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
+#include "ui/colours.h"
 #include "game/dealcheck.h"
 #include "game/game.h"
 #include "game/hint.h"

@@ -1,8 +1,8 @@
 #include "ui/form1.h"
 
-#include "game/colours.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
+#include "ui/colours.h"
 
 #include <QShortcut>
 

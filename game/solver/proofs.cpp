@@ -148,7 +148,7 @@ namespace {
             if (!matchable(reachable, n)) {
                 Disproof d;
                 d.proof = Proof::ColourCount;
-                d.colour = Unit1::BoardColours[c].code;
+                d.colour = Unit1::ColourCodes[std::size_t(c)];
                 return d;
             }
         }
@@ -175,7 +175,7 @@ namespace {
                     Disproof d;
                     d.proof = Proof::ShutIn;
                     d.pocket = region;
-                    d.colour = Unit1::BoardColours[c].code;
+                    d.colour = Unit1::ColourCodes[std::size_t(c)];
                     return d;
                 }
             }

@@ -12,17 +12,6 @@ namespace internal {
 
     namespace {
 
-        // The colour's index in the game's table, or -1 for a code of none.
-        int colourIndex(char code)
-        {
-            const Unit1::BoardColour* colour = Unit1::ColourOfCode(code);
-            return colour ? static_cast<int>(colour - Unit1::BoardColours) : -1;
-        }
-
-    } // namespace
-
-    namespace {
-
         // What the thread keeps for its next tables: a few, none bigger than a search at Easy needs.
         constexpr std::size_t KeptTables = 6;
         constexpr std::size_t MostKeptWords = std::size_t { 1 } << 17;
@@ -144,8 +133,8 @@ namespace internal {
         squares = {};
         state = {};
         for (int cell = 0; cell < Cells; ++cell) {
-            const int square = colourIndex(board.squares[std::size_t(cell)]);
-            const int tile = colourIndex(board.tiles[std::size_t(cell)]);
+            const int square = Unit1::ColourIndexOf(board.squares[std::size_t(cell)]);
+            const int tile = Unit1::ColourIndexOf(board.tiles[std::size_t(cell)]);
             if (square < 0 || tile < 0)
                 return false;
             ++squareCount[std::size_t(square)];

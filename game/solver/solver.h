@@ -2,7 +2,7 @@
 #define ZINDLETS_GAME_SOLVER_SOLVER_H
 
 #include "game/board.h"
-#include "game/unit1.h"
+#include "game/positions.h"
 
 #include <chrono>
 #include <cstdint>

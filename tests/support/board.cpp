@@ -1,10 +1,10 @@
 #include "board.h"
 
-#include "game/colours.h"
 #include "game/levels.h"
 #include "toolkit/desktop/random.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"
+#include "ui/colours.h"
 #include "ui/form1.h"
 
 #include <QTest>
