@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-using game::Game;
 using Unit1::Position;
 
 namespace {
@@ -28,7 +27,7 @@ std::string rows(std::initializer_list<const char*> lines)
     return codes;
 }
 
-const std::string Solved
+const std::string SolvedCodes
     = rows({ "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" });
 
 // Lock boards: "L" a locked tile, "." a free one.
@@ -50,7 +49,7 @@ struct Unshuffled {
     // Draws replaced by others, by their number from 0.
     std::function<double(int)> instead;
 
-    Game::Draws draws()
+    game::Game::Draws draws()
     {
         return { [this] { ++seeds; },
             [this] {
@@ -73,27 +72,27 @@ struct Log {
     // The count as each congratulation finds it.
     std::vector<int> countWhenSolved;
 
-    explicit Log(Game& game)
+    explicit Log(game::Game& game)
     {
-        QObject::connect(&game, &Game::boardChanged, [this] { said << QStringLiteral("board"); });
-        QObject::connect(&game, &Game::refused, [this](Position p, bool box) {
+        QObject::connect(&game, &game::Game::boardChanged, [this] { said << QStringLiteral("board"); });
+        QObject::connect(&game, &game::Game::refused, [this](Position p, bool box) {
             said << QStringLiteral("refused %1 %2").arg(p).arg(box ? "box" : "silent");
         });
-        QObject::connect(&game, &Game::solved, [this, &game](int level) {
+        QObject::connect(&game, &game::Game::solved, [this, &game](int level) {
             said << QStringLiteral("solved %1").arg(level);
             lockedWhenSolved.push_back(game.board().locked);
             countWhenSolved.push_back(game.moves());
         });
-        QObject::connect(&game, &Game::won, [this](int level, int moves, bool hinted) {
+        QObject::connect(&game, &game::Game::won, [this](int level, int moves, bool hinted) {
             said << QStringLiteral("won %1 %2 %3").arg(level).arg(moves).arg(hinted ? "hinted" : "plain");
         });
-        QObject::connect(&game, &Game::solvedAgain,
+        QObject::connect(&game, &game::Game::solvedAgain,
             [this](int level, int moves) { said << QStringLiteral("again %1 %2").arg(level).arg(moves); });
         QObject::connect(
-            &game, &Game::countChanged, [this](int n) { said << QStringLiteral("count %1").arg(n); });
-        QObject::connect(&game, &Game::undoChanged,
+            &game, &game::Game::countChanged, [this](int n) { said << QStringLiteral("count %1").arg(n); });
+        QObject::connect(&game, &game::Game::undoChanged,
             [this](bool on) { said << (on ? QStringLiteral("undo on") : QStringLiteral("undo off")); });
-        QObject::connect(&game, &Game::playStarted, [this] { said << QStringLiteral("play"); });
+        QObject::connect(&game, &game::Game::playStarted, [this] { said << QStringLiteral("play"); });
     }
 };
 
@@ -151,11 +150,11 @@ void tst_game::movesAndRefusals()
     QFETCH(int, click);
     QFETCH(QString, expected);
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
-    std::string tiles = Solved;
+    std::string tiles = SolvedCodes;
     std::swap(tiles[24], tiles[std::size_t(x - 1)]);
-    game.putBoard(Solved, tiles);
+    game.putBoard(SolvedCodes, tiles);
     const game::Board before = game.board();
     Log log(game);
 
@@ -178,7 +177,7 @@ void tst_game::movesAndRefusals()
 void tst_game::moveSaysItsChangesInOrder()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
     Log log(game);
     QVERIFY(game.click(18));
@@ -215,12 +214,12 @@ void tst_game::dealLocksTheTestedPositions()
     QFETCH(int, level);
     QFETCH(game::Positions, locked);
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(level);
     QCOMPARE(game.level(), level);
-    QCOMPARE(game.board().tiles, Solved);
+    QCOMPARE(game.board().tiles, SolvedCodes);
     QCOMPARE(game.board().locked, locked);
-    // Solved, every tested position locks: what is locked is what is tested.
+    // SolvedCodes, every tested position locks: what is locked is what is tested.
     QCOMPARE(game.board().tested, locked);
     QCOMPARE(game.dealt(), game.board());
     // Nothing was moved: no congratulation at the deal.
@@ -230,12 +229,12 @@ void tst_game::dealLocksTheTestedPositions()
 void tst_game::moveLocksAfterTheCongratulation()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(4);
     // The last green waits on the centre, the X beside it on 24.
     game.ClearDisabledTiles();
     game.putBoard(
-        Solved, rows({ "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }));
+        SolvedCodes, rows({ "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGXGGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }));
     game.DisableTiles();
     const game::Positions before = game.board().locked;
     QVERIFY(!(before & game::bit(24)));
@@ -253,7 +252,7 @@ void tst_game::moveLocksAfterTheCongratulation()
 void tst_game::undoTakesBackTheLastMoveOnce()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
     const game::Board dealt = game.board();
     QVERIFY(!game.undoable());
@@ -288,12 +287,12 @@ void tst_game::undoTakesBackTheLastMoveOnce()
 void tst_game::undoFreesTheTileItsMoveLocked()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(1);
     // Level 1 tests 1 ... 10: the red on the yellow 9 goes to the X on 2 and locks there, on red.
     game.ClearDisabledTiles();
     game.putBoard(
-        Solved, rows({ "RXRRRRR", "YRYYYYY", "AAAAAAA", "GGGYGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }));
+        SolvedCodes, rows({ "RXRRRRR", "YRYYYYY", "AAAAAAA", "GGGYGGG", "BBBBBBB", "PPPPPPP", "FFFFFFF" }));
     game.Levels(1);
     const game::Board before = game.board();
     QCOMPARE(before.locked,
@@ -309,7 +308,7 @@ void tst_game::undoFreesTheTileItsMoveLocked()
 void tst_game::undoOntoASolvedBoardCongratulatesAtTheHigherCount()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
     QVERIFY(game.click(24));
     Log log(game);
@@ -324,7 +323,7 @@ void tst_game::undoOntoASolvedBoardCongratulatesAtTheHigherCount()
 void tst_game::dealClearsTheUndo()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
     QVERIFY(game.click(18));
     QVERIFY(game.undoRecord());
@@ -342,12 +341,12 @@ void tst_game::dealClearsTheUndo()
 void tst_game::firstWinCountsOnce()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(0);
     Log log(game);
     QVERIFY(game.click(24));
     QVERIFY(game.click(25));
-    // Solved again in the same play: congratulated, not counted.
+    // SolvedCodes again in the same play: congratulated, not counted.
     QVERIFY(game.click(32));
     QVERIFY(game.click(25));
     QCOMPARE(log.said.filter(QRegularExpression("^(solved|won|again)")),
@@ -366,7 +365,7 @@ void tst_game::firstWinCountsOnce()
 void tst_game::hintedWinCountsAsHinted()
 {
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(2);
     QVERIFY(game.click(24));
     game.markHinted();
@@ -398,7 +397,7 @@ void tst_game::restartKeepsTheWinAndTheHint()
     QFETCH(bool, hintAfter);
     QFETCH(QStringList, counted);
     Unshuffled draws;
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     // Level 3 of the unshuffled deal tests 1 ... 30: the X's walk below them stays free.
     game.deal(3);
     if (hintBefore)
@@ -424,14 +423,14 @@ void tst_game::shuffleFollowsTheDraws()
     // other exchange is of a code with itself.
     Unshuffled draws;
     draws.instead = [](int k) { return k == 0 ? 47.5 / 48 : -1.0; };
-    Game game(draws.draws());
+    game::Game game(draws.draws());
     game.deal(1);
     QCOMPARE(draws.seeds, 1);
     // Squares, tiles and the order: ten passes of 48 draws each.
     QCOMPARE(draws.taken, 1440);
     QCOMPARE(game.board().squares,
         rows({ "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "FFFFFFR" }));
-    QCOMPARE(game.board().tiles, Solved);
+    QCOMPARE(game.board().tiles, SolvedCodes);
     QCOMPARE(game.squareLayout(), game.board().squares);
     for (Position e = 1; e <= Unit1::Squares; ++e)
         QCOMPARE(int(game.order()[e]), int(e));
@@ -442,7 +441,7 @@ void tst_game::shuffleFollowsTheDraws()
     // Every draw 0: a pass moves each code one place along, the last to the front, past the X.
     Unshuffled zero;
     zero.instead = [](int) { return 0.0; };
-    Game other(zero.draws());
+    game::Game other(zero.draws());
     other.deal(1);
     const std::string tenAlong
         = rows({ "PPPFFFF", "FFFRRRR", "RRRYYYY", "YYYXAAA", "AAAAGGG", "GGGBBBB", "BBBPPPP" });
@@ -459,7 +458,7 @@ void tst_game::shuffleAccumulatesOverDeals()
 {
     Unshuffled zero;
     zero.instead = [](int) { return 0.0; };
-    Game game(zero.draws());
+    game::Game game(zero.draws());
     game.deal(0);
     game.deal(0);
     QCOMPARE(zero.seeds, 2);
@@ -472,7 +471,7 @@ void tst_game::restartBringsBackTheDealAsDealt()
 {
     Unshuffled zero;
     zero.instead = [](int) { return 0.0; };
-    Game game(zero.draws());
+    game::Game game(zero.draws());
     // Level 1 tests 39 ... 48, on which the deal's tiles stand on their colours.
     game.deal(1);
     const game::Board dealt = game.board();
@@ -497,7 +496,7 @@ void tst_game::drawLeavesTheBoardUntilDealt()
 {
     Unshuffled zero;
     zero.instead = [](int) { return 0.0; };
-    Game game(zero.draws());
+    game::Game game(zero.draws());
     game.deal(0);
     QVERIFY(game.click(18));
     const game::Board inPlay = game.board();
