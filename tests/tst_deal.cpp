@@ -1,5 +1,4 @@
 // Dealing a new game: the shuffles, the painting and what a deal leaves on the board.
-#include "ui/colours.h"
 #include "game/game.h"
 #include "support/board.h"
 #include "support/boxes.h"

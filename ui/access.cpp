@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "ui/colours.h"
 #include "game/game.h"
 #include "toolkit/widgets/bevelpanel.h"
 #include "toolkit/widgets/captionbutton.h"

@@ -1,12 +1,12 @@
 #include "ui/form1.h"
 
-#include "ui/colours.h"
 #include "game/levels.h"
 #include "game/results.h"
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
 #include "toolkit/widgets/timer.h"
+#include "ui/colours.h"
 
 #include <array>
 

@@ -1,6 +1,5 @@
 #include "ui/form1.h"
 
-#include "ui/colours.h"
 #include "game/dealcheck.h"
 #include "game/game.h"
 #include "game/hint.h"
@@ -11,6 +10,7 @@
 #include "toolkit/widgets/label.h"
 #include "toolkit/widgets/messagebox.h"
 #include "toolkit/widgets/radiogroup.h"
+#include "ui/colours.h"
 
 using namespace Unit1;
 
