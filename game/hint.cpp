@@ -104,6 +104,11 @@ void Hint::forgetPlan()
 {
     outline(0);
     stop();
+    clearPlan();
+}
+
+void Hint::clearPlan()
+{
     m_planSteps.clear();
     m_planBoards.clear();
     m_planMoves.clear();
@@ -147,10 +152,7 @@ void Hint::planned(const game::Board& board, const std::vector<Position>& moves)
 
 void Hint::keepPlan(const game::Board& board, const std::vector<Position>& moves)
 {
-    m_planSteps.clear();
-    m_planBoards.clear();
-    m_planMoves.clear();
-    m_unshortened = false;
+    clearPlan();
     joinPlan(board, moves);
 }
 
@@ -273,9 +275,7 @@ void Hint::take()
     emit busyChanged(false);
     if (m_currentBoard() != board)
         return;
-    m_planSteps.clear();
-    m_planBoards.clear();
-    m_planMoves.clear();
+    clearPlan();
     switch (answer->outcome) {
     case solver::Outcome::Solution: {
         keepPlan(board, answer->moves);

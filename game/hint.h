@@ -88,6 +88,7 @@ private:
     // solved board in the fewest clicks that the two make.
     void joinPlan(const game::Board& board, const std::vector<Position>& moves);
     bool onPlan(const game::Board& board) const;
+    void clearPlan();
     // Drops the outline and the plan, and stops a search under way.
     void forgetPlan();
     // Says the outcome, and keeps it for the board until the next deal.
