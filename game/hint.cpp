@@ -197,12 +197,14 @@ void Hint::joinPlan(const game::Board& board, const std::vector<Position>& moves
     for (bool shorter = true; shorter;) {
         shorter = false;
         // From the plans' ends backwards, which settles most boards in one pass.
-        for (auto link = links.rbegin(); link != links.rend(); ++link)
-            if (left[link->to] != INT_MAX && left[link->to] + 1 < left[link->from]) {
-                left[link->from] = left[link->to] + 1;
-                click[link->from] = link->click;
+        for (std::size_t k = links.size(); k-- > 0;) {
+            const Link& link = links[k];
+            if (left[link.to] != INT_MAX && left[link.to] + 1 < left[link.from]) {
+                left[link.from] = left[link.to] + 1;
+                click[link.from] = link.click;
                 shorter = true;
             }
+        }
     }
     m_planBoards.clear();
     m_planMoves.clear();

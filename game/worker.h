@@ -60,7 +60,8 @@ signals:
     void posted(QPrivateSignal);
 
 private:
-    void post(const std::stop_token& stop);
+    // Not inlined, so that the thread sanitizer's reports name it (tests/tsan.supp).
+    [[gnu::noinline]] void post(const std::stop_token& stop);
 
     const Search& m_testSearch;
     const WhenStopped m_whenStopped;

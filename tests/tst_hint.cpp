@@ -1100,10 +1100,10 @@ void tst_hint::leavingTheFirstPlanStopsItsShortening()
     else
         QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
     QVERIFY(!worker->shortening());
+    // Let go by the stop, it has answered: what it posted is handed over now, and dropped.
     QVERIFY(scripted->waitUntilStopped(1));
-    QTRY_COMPARE(scripted->answered(), 1);
-    // Whatever it posted is handed over now, and dropped.
-    QCoreApplication::sendPostedEvents();
+    QCOMPARE(scripted->answered(), 1);
+    QCoreApplication::sendPostedEvents(worker);
     QVERIFY(!worker->shortening());
 
     if (action == QLatin1String("restart") || action == QLatin1String("deal"))
