@@ -2,28 +2,25 @@
 #define ZINDLETS_GAME_DEALCHECK_H
 
 #include "game/solver/solver.h"
+#include "game/worker.h"
 
 #include <QObject>
 
 #include <chrono>
-#include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
-#include <utility>
 
 // Whether a deal can be won, asked of the solver off the window's thread before the deal is
-// shown. It knows nothing of the window: it is given a board and answers by its signals.
+// shown: the first complete plan found settles it, unshortened. It knows nothing of the window: it
+// is given a board and answers by its signals.
 class DealCheck : public QObject {
     Q_OBJECT
 public:
     // What a check runs on its worker: solver::solve, unless a test puts something in its place.
-    using Search = std::function<solver::Answer(const game::Board&, const solver::Limits&)>;
+    using Search = game::Worker::Search;
 
-    // How long one draw is given. The solver searches until 50 ms before it and shortens what it
-    // found in the rest, so a winnable deal shows about 60 ms after New Game; most lost ones are
-    // proven at once. At Hell about one winnable draw in 17 is not solved by then and is drawn
-    // again, which costs less than waiting for it (bench/README.md).
+    // How long one draw is given. The solver searches until 50 ms before it, and its first complete
+    // plan ends the check; most lost draws are proven at once. At Hell about one winnable draw in
+    // 17 is not solved by then and is drawn again, which costs less than waiting for it
+    // (bench/README.md).
     static constexpr std::chrono::milliseconds Budget { 110 };
 
     explicit DealCheck(QObject* parent = nullptr);
@@ -50,18 +47,13 @@ signals:
     void checked(const game::Board& board, const solver::Answer& answer);
     // A check began (true), or ended (false), answered or stopped.
     void busyChanged(bool busy);
-    // From the worker: its answer waits in the mailbox.
-    void answerPosted(QPrivateSignal);
 
 private:
     void take();
 
-    int m_check = 0; // counts the checks begun; only the last one's answer is taken
-    bool m_pending = false;
+    bool m_pending = false; // a check under way, or its answer being handed over
     game::Board m_board;
-    std::mutex m_mailboxLock;
-    std::optional<std::pair<int, solver::Answer>> m_mailbox;
-    std::jthread m_worker;
+    game::Worker m_worker;
 };
 
 #endif

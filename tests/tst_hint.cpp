@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <pthread.h>
 #include <sys/resource.h>
 
@@ -92,6 +93,36 @@ void saidAgainInTheRefusalsPlace(
     QCOMPARE(searches(), searched + 1);
     QCOMPARE(outlinedTile(form), Position(0));
     QCOMPARE(untouched(form), before);
+}
+
+// Squares for plans drawn by hand, at Easy: the solved deal's with the colours of 19 and 33
+// exchanged, so that 18, 19 and 26 round the centre are three colours.
+const QStringList Loop { "RRRRRRR", "YYYYYYY", "AAAABAA", "GGGXGGG", "BBBBABB", "PPPPPPP", "FFFFFFF" };
+// The X taken once round 18, 19, 26 and back to the centre from the solved board: the aqua of 18
+// has gone to 26, the blue of 19 to 18, the green of 26 to 19.
+const QStringList RoundOnce { "RRRRRRR", "YYYYYYY", "AAABGAA", "GGGXAGG", "BBBBABB", "PPPPPPP", "FFFFFFF" };
+// Plans from RoundOnce. Round the same way twice more: eight clicks.
+const std::vector<Position> TwiceRound { 18, 19, 26, 25, 18, 19, 26, 25 };
+// Back round the other way: four clicks, which pass no board of TwiceRound's but the first.
+const std::vector<Position> BackRound { 26, 19, 18, 25 };
+// TwiceRound's first click, then across to 26 and round: four clicks, sharing two boards with it.
+const std::vector<Position> AcrossRound { 18, 26, 19, 25 };
+
+// The first complete plan that the solver finds from board, before it shortens it: what Ctrl+H
+// outlines first.
+solver::Answer firstPlanOf(const game::Board& board)
+{
+    solver::Answer first;
+    std::stop_source enough;
+    solver::Limits limits;
+    limits.stop = enough.get_token();
+    limits.firstPlan = [&first, &enough](const std::vector<Position>& moves) {
+        first.outcome = solver::Outcome::Solution;
+        first.moves = moves;
+        enough.request_stop();
+    };
+    solver::solve(board, limits);
+    return first;
 }
 
 // Message boxes open at once.
@@ -168,6 +199,78 @@ private:
     std::atomic<int> m_stopped { 0 };
 };
 
+// Stands in for the solver on the hint's worker with plans given by the test: tells of the first
+// as the solver tells of its first complete plan, then waits until the test lets it go or the hint
+// stops it, and answers with the shorter plan; stopped, it answers nothing, as the solver does.
+class ScriptedShortening {
+public:
+    // answerWhenStopped makes a stopped search answer all the same, as one whose answer crossed
+    // the stop would.
+    ScriptedShortening(
+        std::vector<Position> first, std::vector<Position> shorter, bool answerWhenStopped = false)
+        : m_first(std::move(first))
+        , m_shorter(std::move(shorter))
+        , m_answerWhenStopped(answerWhenStopped)
+    {
+        Hint::setSearchForTesting(
+            [this](const game::Board&, const solver::Limits& limits) { return run(limits); });
+    }
+    // Only once no worker can be left in run(): the window that ran them has gone.
+    ~ScriptedShortening() { Hint::setSearchForTesting({}); }
+    ScriptedShortening(const ScriptedShortening&) = delete;
+    ScriptedShortening& operator=(const ScriptedShortening&) = delete;
+
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_wake.notify_all();
+    }
+    int begun() const { return m_begun; }
+    int stopped() const { return m_stopped; }
+    int answered() const { return m_answered; }
+    [[nodiscard]] bool waitUntilStopped(int n)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_wake.wait_for(lock, std::chrono::seconds(15), [this, n] { return m_stopped >= n; });
+    }
+
+private:
+    solver::Answer run(const solver::Limits& limits)
+    {
+        ++m_begun;
+        if (limits.firstPlan)
+            limits.firstPlan(m_first);
+        const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        std::unique_lock lock(m_mutex);
+        if (!m_wake.wait_until(lock, limits.stop, most, [this] { return m_released; })) {
+            if (limits.stop.stop_requested()) {
+                ++m_stopped;
+                m_wake.notify_all();
+            }
+            if (!m_answerWhenStopped)
+                return {};
+        }
+        ++m_answered;
+        solver::Answer answer;
+        answer.outcome = solver::Outcome::Solution;
+        answer.moves = m_shorter;
+        return answer;
+    }
+
+    const std::vector<Position> m_first;
+    const std::vector<Position> m_shorter;
+    const bool m_answerWhenStopped;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    bool m_released = false;
+    std::atomic<int> m_begun { 0 };
+    std::atomic<int> m_stopped { 0 };
+    std::atomic<int> m_answered { 0 };
+};
+
 // Counts the searches begun on the hint's worker; each runs search, the real solver unless told.
 class CountedSearch {
 public:
@@ -220,12 +323,19 @@ private slots:
     void restartTakesTheHintAway_data();
     void restartTakesTheHintAway();
     void hintOnTheHelpPageDoesNothing();
+    void firstPlanSolvesTheBoard_data();
+    void firstPlanSolvesTheBoard();
+    void firstPlanOutlinedWhileItIsShortened_data();
+    void firstPlanOutlinedWhileItIsShortened();
+    void leavingTheFirstPlanStopsItsShortening_data();
+    void leavingTheFirstPlanStopsItsShortening();
 
 private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<ScriptedDraws> draws;
     std::unique_ptr<HeldSearch> held;
     std::unique_ptr<CountedSearch> counted;
+    std::unique_ptr<ScriptedShortening> scripted;
     std::mt19937_64 dealRng { 11 };
 };
 
@@ -243,6 +353,7 @@ void tst_hint::cleanup()
     form.reset();
     held.reset();
     counted.reset();
+    scripted.reset();
     Hint::setSearchForTesting({});
     draws.reset();
 }
@@ -252,9 +363,11 @@ void tst_hint::hintShowsTheSolversNextMove()
     // A move first, so that there is an undo record to keep.
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     const game::Board board = form->CurrentBoard();
-    const solver::Answer plan = solver::solve(board);
+    const solver::Answer plan = firstPlanOf(board);
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     QVERIFY(plan.moves.size() > 2);
+    // The solver's plans, its shortening held: the plan that holds is the first.
+    scripted = std::make_unique<ScriptedShortening>(plan.moves, solver::solve(board).moves);
     const QString before = untouched(*form);
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
@@ -278,14 +391,14 @@ void tst_hint::hintShowsTheSolversNextMove()
 
 void tst_hint::leavingThePlanMakesANewOne()
 {
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
     // Another neighbour of the X than the hint's.
     const Position other = plan.moves[0] == 18 ? 32 : 18;
     QTest::mouseClick(form->BitBtn(other), Qt::LeftButton);
     QCOMPARE(form->CurrentBoard().x(), other);
-    const solver::Answer again = solver::solve(form->CurrentBoard());
+    const solver::Answer again = firstPlanOf(form->CurrentBoard());
     QCOMPARE(again.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), again.moves[0]);
@@ -337,7 +450,7 @@ void tst_hint::busyPointerWhileTheHintWorks()
 {
     held = std::make_unique<HeldSearch>();
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     const QString before = untouched(*form);
     QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
@@ -422,7 +535,7 @@ void tst_hint::searchStopsWhenTheBoardChanges()
 
     // The next search begins once the stopped one has ended, and so after its answer was posted:
     // handed over now, that answer finds the next search under way.
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     QCoreApplication::sendPostedEvents();
@@ -442,13 +555,13 @@ void tst_hint::searchStopsWhenTheBoardChanges()
 void tst_hint::staleAnswerIsDropped()
 {
     held = std::make_unique<HeldSearch>(true);
-    const solver::Answer stale = solver::solve(form->CurrentBoard());
+    const solver::Answer stale = firstPlanOf(form->CurrentBoard());
     QCOMPARE(stale.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(held->begun(), 1);
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     QVERIFY(held->waitUntilStopped(1));
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     // The first answer was posted before the second search began; here it is handed over.
@@ -461,7 +574,8 @@ void tst_hint::staleAnswerIsDropped()
     QTest::mouseClick(form->BitBtn(plan.moves[0]), Qt::LeftButton);
     hint(*form);
     QVERIFY(!form->HintPending());
-    QCOMPARE(outlinedTile(*form), plan.moves[1]);
+    QVERIFY(outlinedTile(*form) != 0);
+    QVERIFY(Unit1::Touching(form->CurrentBoard().x(), outlinedTile(*form)));
     QCOMPARE(held->begun(), 2);
 }
 
@@ -490,7 +604,9 @@ void tst_hint::closingMidSearchReturnsAtOnce()
     QCOMPARE(solver::solve(form->CurrentBoard(), instant).outcome, solver::Outcome::Undecided);
     hint(*form);
     QTRY_VERIFY(searches > 0);
-    QVERIFY(form->HintPending());
+    // Waited on, or shortening a first plan outlined already.
+    const auto* const worker = form->findChild<Hint*>();
+    QVERIFY(worker && (worker->pending() || worker->shortening()));
 
     QElapsedTimer clock;
     clock.start();
@@ -738,7 +854,7 @@ void tst_hint::searchThatThrowsFindsNoWay()
     QApplication::setActiveWindow(form.get());
     QTest::mouseClick(form->BitBtn(18), Qt::LeftButton);
     QCOMPARE(form->CurrentGame().moves(), 1);
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     hint(*form);
     QTRY_COMPARE(outlinedTile(*form), plan.moves[0]);
@@ -808,7 +924,7 @@ void tst_hint::restartTakesTheHintAway()
     held = std::make_unique<HeldSearch>();
     if (!searching)
         held->release();
-    const solver::Answer plan = solver::solve(form->CurrentBoard());
+    const solver::Answer plan = firstPlanOf(form->CurrentBoard());
     QCOMPARE(plan.outcome, solver::Outcome::Solution);
     const QString dealt = untouched(*form);
     hint(*form);
@@ -840,6 +956,172 @@ void tst_hint::hintOnTheHelpPageDoesNothing()
     QVERIFY(!form->HintPending());
     QCOMPARE(outlinedTile(*form), Position(0));
     QCOMPARE(untouched(*form), before);
+}
+
+void tst_hint::firstPlanSolvesTheBoard_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("Easy, free") << 0;
+    QTest::newRow("Level 1, locked") << 1;
+    QTest::newRow("Hell, locked") << 4;
+}
+
+// The solver tells of its first complete plan once, before it answers: clicks that solve the board
+// under the move rule and pass no solved board before, of which the answer is no longer.
+void tst_hint::firstPlanSolvesTheBoard()
+{
+    QFETCH(int, level);
+    QTest::mouseClick(form->RadioGroup1->item(level), Qt::LeftButton);
+    std::vector<std::vector<Position>> told;
+    solver::Limits limits;
+    limits.firstPlan = [&told](const std::vector<Position>& moves) { told.push_back(moves); };
+    solver::Answer answer;
+    // Some Hell deals are lost from the start.
+    for (int deal = 0; deal < 10; ++deal) {
+        told.clear();
+        answer = solver::solve(form->CurrentBoard(), limits);
+        if (answer.outcome == solver::Outcome::Solution)
+            break;
+        QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    }
+    QCOMPARE(answer.outcome, solver::Outcome::Solution);
+    QCOMPARE(int(told.size()), 1);
+    game::Board board = form->CurrentBoard();
+    QVERIFY(!board.solved());
+    for (std::size_t i = 0; i < told[0].size(); ++i) {
+        QVERIFY2(!board.solved(), qPrintable(QStringLiteral("solved before click %1").arg(i)));
+        QVERIFY2(board.play(told[0][i]), qPrintable(QStringLiteral("click %1 is no move").arg(i)));
+    }
+    QVERIFY(board.solved());
+    QVERIFY(answer.moves.size() <= told[0].size());
+}
+
+void tst_hint::firstPlanOutlinedWhileItIsShortened_data()
+{
+    QTest::addColumn<std::vector<Position>>("shorter");
+    QTest::addColumn<QList<int>>("clicks"); // along TwiceRound while it is shortened
+    QTest::addColumn<int>("meanwhile"); // the hint then, from TwiceRound
+    QTest::addColumn<int>("after"); // the hint once the shorter plan has come
+    QTest::addColumn<int>("left"); // the clicks the hints then take to the solved board
+    QTest::newRow("asked again where it was asked") << BackRound << QList<int> {} << 18 << 26 << 4;
+    QTest::newRow("followed onto the shorter plan") << AcrossRound << QList<int> { 18 } << 19 << 26 << 3;
+    // Back to where it was asked, then round the other way: five clicks, where TwiceRound has seven.
+    QTest::newRow("followed off the shorter plan") << BackRound << QList<int> { 18 } << 19 << 25 << 5;
+}
+
+// The first complete plan is outlined as soon as it is found, and the busy pointer goes, while the
+// search goes on to shorten it; moves along it leave that alone. The shorter plan, once it comes,
+// is the next hint's from the board as it stands, and the hints lead to the solved board.
+void tst_hint::firstPlanOutlinedWhileItIsShortened()
+{
+    QFETCH(std::vector<Position>, shorter);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, meanwhile);
+    QFETCH(int, after);
+    QFETCH(int, left);
+    scripted = std::make_unique<ScriptedShortening>(TwiceRound, shorter);
+    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+    putBoard(*form, Loop, RoundOnce);
+    auto* const worker = form->findChild<Hint*>();
+    QVERIFY(worker);
+    QSignalSpy busy(worker, &Hint::busyChanged);
+    BoxAnswerer answerer;
+    hint(*form);
+    QTRY_COMPARE(outlinedTile(*form), Position(18));
+    QCOMPARE(scripted->answered(), 0);
+    QVERIFY(worker->shortening());
+    QVERIFY(!form->HintPending());
+    QCOMPARE(boardPointer(*form), Qt::ArrowCursor);
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy[0][0].toBool(), true);
+    QCOMPARE(busy[1][0].toBool(), false);
+
+    for (int click : clicks)
+        QTest::mouseClick(form->BitBtn(Position(click)), Qt::LeftButton);
+    QCOMPARE(form->CurrentGame().moves(), int(clicks.size()));
+    QVERIFY(worker->shortening());
+    hint(*form);
+    QCOMPARE(outlinedTile(*form), Position(meanwhile));
+
+    scripted->release();
+    QTRY_VERIFY(!worker->shortening());
+    QCOMPARE(scripted->answered(), 1);
+    QCOMPARE(scripted->stopped(), 0);
+    hint(*form);
+    QCOMPARE(outlinedTile(*form), Position(after));
+    QVERIFY(!form->HintPending());
+    QCOMPARE(busy.size(), 2);
+    QVERIFY(answerer.seen.isEmpty());
+
+    // Each hint played, at once from the plan kept: no search more.
+    for (int i = 0; i < left; ++i) {
+        QVERIFY(!form->CurrentBoard().solved());
+        hint(*form);
+        const Position next = outlinedTile(*form);
+        QVERIFY2(next != 0, qPrintable(QStringLiteral("no hint after %1 clicks").arg(i)));
+        QTest::mouseClick(form->BitBtn(next), Qt::LeftButton);
+    }
+    QVERIFY(form->CurrentBoard().solved());
+    QCOMPARE(scripted->begun(), 1);
+}
+
+void tst_hint::leavingTheFirstPlanStopsItsShortening_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("a move off it") << QStringLiteral("move");
+    QTest::newRow("an undo off it") << QStringLiteral("undo");
+    QTest::newRow("F5") << QStringLiteral("restart");
+    QTest::newRow("New Game") << QStringLiteral("deal");
+    QTest::newRow("the help page") << QStringLiteral("help");
+}
+
+// Off the first plan the shortening stops as a search does, and its answer never comes, even one
+// that crosses the stop: back on the plan, the hint is still the first plan's.
+void tst_hint::leavingTheFirstPlanStopsItsShortening()
+{
+    QFETCH(QString, action);
+    scripted = std::make_unique<ScriptedShortening>(TwiceRound, BackRound, true);
+    QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+    putBoard(*form, Loop, RoundOnce);
+    // There and back, so that there is a move to undo that leads off the plan.
+    QTest::mouseClick(form->BitBtn(24), Qt::LeftButton);
+    QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    auto* const worker = form->findChild<Hint*>();
+    QVERIFY(worker);
+    hint(*form);
+    QTRY_COMPARE(outlinedTile(*form), Position(18));
+    QVERIFY(worker->shortening());
+
+    QApplication::setActiveWindow(form.get());
+    if (action == QLatin1String("move"))
+        QTest::mouseClick(form->BitBtn(32), Qt::LeftButton);
+    else if (action == QLatin1String("undo"))
+        QTest::mouseClick(form->BitBtn50, Qt::LeftButton);
+    else if (action == QLatin1String("restart"))
+        QTest::keyClick(form.get(), Qt::Key_F5);
+    else if (action == QLatin1String("deal"))
+        QTest::mouseClick(form->BitBtn51, Qt::LeftButton);
+    else
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    QVERIFY(!worker->shortening());
+    // Let go by the stop, it has answered: what it posted is handed over now, and dropped.
+    QVERIFY(scripted->waitUntilStopped(1));
+    QCOMPARE(scripted->answered(), 1);
+    QCoreApplication::sendPostedEvents(worker);
+    QVERIFY(!worker->shortening());
+
+    if (action == QLatin1String("restart") || action == QLatin1String("deal"))
+        return;
+    if (action == QLatin1String("help")) {
+        QTest::mouseClick(form->BitBtn52, Qt::LeftButton);
+    } else {
+        QCOMPARE(outlinedTile(*form), Position(0));
+        QTest::mouseClick(form->BitBtn(25), Qt::LeftButton);
+    }
+    QCOMPARE(tileCodes(*form), RoundOnce.join(QString()));
+    hint(*form);
+    QCOMPARE(outlinedTile(*form), Position(18));
+    QVERIFY(!form->HintPending());
 }
 
 ZINDLETS_TEST_MAIN(tst_hint)

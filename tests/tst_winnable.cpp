@@ -4,6 +4,7 @@
 // what its key does, and at a deal lost from the start the choice; kept for the next start.
 #include "game/dealcheck.h"
 #include "game/game.h"
+#include "game/hint.h"
 #include "game/solver/solver.h"
 #include "startup/session.h"
 #include "support/board.h"
@@ -162,6 +163,7 @@ private slots:
     void offAsBuilt();
     void aLostDrawIsDrawnAgain();
     void aDrawNotSolvedInTimeIsDrawnAgain();
+    void theCheckTakesTheFirstPlan();
     void firstHintOutlinesAtOnce();
     void easyIsNeverChecked();
     void windowWaitsWhileTheDealIsLookedFor();
@@ -237,6 +239,44 @@ void tst_winnable::aDrawNotSolvedInTimeIsDrawnAgain()
     QCOMPARE(state(*on.form), second);
 }
 
+// The check ends at the solver's first complete plan, unshortened, and that plan is the hint's.
+void tst_winnable::theCheckTakesTheFirstPlan()
+{
+    // Of each check: its board, the first plan the solver told of, and whether the check was
+    // stopped then. Written on the worker, read once the answer has been handed over.
+    struct Told {
+        game::Board board;
+        std::vector<Position> plan;
+        bool stoppedThere = false;
+    };
+    std::vector<Told> told;
+    DealCheck::setSearchForTesting([&told](const game::Board& board, const solver::Limits& limits) {
+        solver::Limits patient = limits;
+        patient.time = std::chrono::seconds(10 * SearchSlowdown);
+        patient.firstPlan = [&told, &board, &limits](const std::vector<Position>& plan) {
+            Told first { board, plan };
+            if (limits.firstPlan)
+                limits.firstPlan(plan);
+            first.stoppedThere = limits.stop.stop_requested();
+            told.push_back(first);
+        };
+        return solver::solve(board, patient);
+    });
+    struct Restore {
+        ~Restore() { DealCheck::setSearchForTesting({}); }
+    } restore;
+    Game on(WinnableDeal, true);
+    QSignalSpy dealt(on.form.get(), &TForm1::WinnableDealt);
+    QTRY_VERIFY_WITH_TIMEOUT(!on.form->DealPending(), 20'000 * SearchSlowdown);
+    QCOMPARE(dealt.size(), 1);
+    const auto board = dealt[0][0].value<game::Board>();
+    const auto plan = dealt[0][1].value<std::vector<Position>>();
+    QVERIFY(!told.empty());
+    QVERIFY(told.back().board == board);
+    QVERIFY(told.back().stoppedThere);
+    QVERIFY(plan == told.back().plan);
+}
+
 void tst_winnable::firstHintOutlinesAtOnce()
 {
     const PatientCheck patient;
@@ -247,9 +287,18 @@ void tst_winnable::firstHintOutlinesAtOnce()
     const auto plan = dealt[0][1].value<std::vector<Position>>();
     QVERIFY(!plan.empty());
     press(*on.form, Qt::Key_H, Qt::ControlModifier);
-    // No search: the outline is there as the key is let go.
+    // No search waited on: the outline is there as the key is let go, and the plan, as the check
+    // found it first, is shortened meanwhile.
     QVERIFY(!on.form->HintPending());
     QCOMPARE(outlinedTile(*on.form), plan.front());
+    const auto* const hint = on.form->findChild<Hint*>();
+    QVERIFY(hint);
+    QVERIFY(hint->shortening());
+    QTRY_VERIFY_WITH_TIMEOUT(!hint->shortening(), 20'000 * SearchSlowdown);
+    // The next hint comes at once from the plan as it stands, shortened or not.
+    press(*on.form, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!on.form->HintPending());
+    QVERIFY(outlinedTile(*on.form) != 0);
 }
 
 void tst_winnable::easyIsNeverChecked()
