@@ -197,7 +197,7 @@ Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
     if (!facts)
         return 0;
     if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
-        return Everywhere & ~bit(Unit1::Centre);
+        return game::testable(Everywhere);
     Positions tested = 0;
     for (int e = 1; e <= facts->testedEntries; ++e)
         if (order[static_cast<Position>(e)] != Unit1::Centre)

@@ -201,7 +201,7 @@ namespace {
     Answer solveLocked(const Board& board, const State& root, const Squares& squares, const Limits& limits,
         const Deadline& deadline)
     {
-        const Positions tested = board.tested & ~bit(Unit1::Centre);
+        const Positions tested = game::testable(board.tested);
         Placer placer(squares, tested);
         Beam beam(root, squares, tested);
         const int depthLimit = DepthPerEffort * beam.rootDistance() + DepthMargin;
@@ -288,7 +288,7 @@ Answer solve(const game::Board& board, const Limits& limits)
         answer.outcome = Outcome::Solved;
         return answer;
     }
-    const Positions tested = board.tested & ~bit(Unit1::Centre);
+    const Positions tested = game::testable(board.tested);
     if (const Disproof d = disprove(root, squares, tested))
         return noSolution(d);
     if (limits.time <= std::chrono::milliseconds::zero())
