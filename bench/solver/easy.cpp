@@ -1,6 +1,7 @@
 #include "bench/solver/sets.h"
 
 #include "bench/solver/checks.h"
+#include "bench/solver/cores.h"
 #include "bench/solver/tally.h"
 #include "bench/solver/verdict.h"
 #include "toolkit/widgets/captionbutton.h"
@@ -15,18 +16,27 @@ namespace bench {
 EasyFigures easyDeals(TForm1& form, int deals)
 {
     EasyFigures figures;
+    std::vector<Board> boards;
+    for (int i = 0; i < deals; ++i) {
+        form.BitBtn51->click();
+        boards.push_back(form.CurrentBoard());
+    }
+    struct Easy {
+        Timed timed;
+        solver::Answer rings; // the baseline: the ring-by-ring method alone
+    };
+    const std::vector<Easy> answers = onCores<Easy>(boards.size(), [&boards](std::size_t i) {
+        solver::Limits rings;
+        rings.width = 0;
+        return Easy { timedSolve(boards[i]), solver::solve(boards[i], rings) };
+    });
     Tally easy;
     long ringMoves = 0;
     double ringWorst = 0;
-    for (int i = 0; i < deals; ++i) {
-        form.BitBtn51->click();
-        const Board board = form.CurrentBoard();
-        timedSolve(board, easy);
-        // The baseline: the ring-by-ring method alone.
-        solver::Limits rings;
-        rings.width = 0;
-        const solver::Answer baseline = solver::solve(board, rings);
-        if (const std::string what = fault(board, baseline);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        easy.add(answers[i].timed);
+        const solver::Answer& baseline = answers[i].rings;
+        if (const std::string what = fault(boards[i], baseline);
             !what.empty() || baseline.outcome != solver::Outcome::Solution) {
             std::fprintf(
                 stderr, "solver_bench: ring by ring: %s\n", what.empty() ? "no solution" : what.c_str());
@@ -34,7 +44,7 @@ EasyFigures easyDeals(TForm1& form, int deals)
             return figures;
         }
         ringMoves += long(baseline.moves.size());
-        ringWorst = std::max(ringWorst, double(baseline.moves.size()) / leastTravel(board));
+        ringWorst = std::max(ringWorst, double(baseline.moves.size()) / leastTravel(boards[i]));
     }
     figures.ms = easy.ms;
     figures.meanRatio = easy.ratio();

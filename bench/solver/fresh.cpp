@@ -1,5 +1,6 @@
 #include "bench/solver/sets.h"
 
+#include "bench/solver/checks.h"
 #include "bench/solver/tally.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/radiogroup.h"
@@ -16,12 +17,19 @@ FreshFigures freshDeals(TForm1& form, int deals)
     FreshFigures figures;
     for (int level : { 1, 2, 3, 4 }) {
         form.RadioGroup1->item(level)->click();
-        Tally tally;
+        std::vector<Board> boards;
         for (int i = 0; i < deals; ++i) {
             form.BitBtn51->click();
-            timedSolve(form.CurrentBoard(), tally);
+            boards.push_back(form.CurrentBoard());
+        }
+        Tally tally;
+        const std::vector<Timed> timed = timedSolveAll(boards);
+        for (std::size_t i = 0; i < timed.size(); ++i) {
+            tally.add(timed[i]);
+            noteUndecided(boards[i], timed[i]);
         }
         figures.ms.insert(figures.ms.end(), tally.ms.begin(), tally.ms.end());
+        figures.firstMs.insert(figures.firstMs.end(), tally.firstMs.begin(), tally.firstMs.end());
         figures.moves += tally.moves;
         figures.bounds += tally.bounds;
         figures.undecidedShare[std::size_t(level)] = deals ? 100.0 * tally.undecided / deals : 0.0;

@@ -12,10 +12,14 @@
 // either, the rest of the board bringing in any tile it holds; and where the solver says it tried
 // every board, every board reachable is tried here too, less those that these proofs call dead,
 // and none is solved. Solutions are measured against the least distance the tiles must travel.
+// With --boards FILE, it solves the boards listed there instead (as SOLVER_BENCH_UNDECIDED writes
+// them: squares, tiles, then the locked and tested positions in hexadecimal), and prints each
+// verdict and time, for a profiler.
 // Usage: solver_bench [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS
 //        [WINNABLE_DEALS]]]]]] (default 1000 500 1000 200 5000 1000)
 #include "bench/solver/sets.h"
 #include "bench/solver/tally.h"
+#include "game/solver/solver.h"
 #include "startup/sequence.h"
 #include "toolkit/desktop/application.h"
 #include "toolkit/desktop/random.h"
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -32,6 +37,8 @@ int main(int argc, char** argv)
     toolkit::Application app(argc, argv, design::ProgramName);
     startup::NameApplication();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 2 && std::string_view(argv[1]) == "--boards")
+        return bench::boardsFrom(argv[2]);
     const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int positions = argc > 2 ? std::atoi(argv[2]) : 500;
     const int freshDeals = argc > 3 ? std::atoi(argv[3]) : 1000;
@@ -60,17 +67,22 @@ int main(int argc, char** argv)
     const bench::FreshFigures fresh = bench::freshDeals(form, freshDeals);
     const bench::Following hints = bench::playThrough(form, followed);
 
+    if (!bench::winnableDeals(form, winnableDeals, drawn))
+        return 1;
+
     std::printf(
         "fresh deals: undecided L1 %.1f %%, L2 %.1f %%, L3 %.1f %%, Hell %.1f %%; p99 %.1f ms, worst %.1f "
         "ms; plans %.3f x the bound\n",
         fresh.undecidedShare[1], fresh.undecidedShare[2], fresh.undecidedShare[3], fresh.undecidedShare[4],
         bench::percentile(fresh.ms, 0.99), bench::worstOf(fresh.ms),
         fresh.bounds ? double(fresh.moves) / double(fresh.bounds) : 0.0);
-    std::printf("following the hints: won %d, said lost at the deal %d, led astray %d, undecided %d\n",
-        hints.won, hints.lostAtDeal, hints.ledAstray, hints.undecided);
-    if (!bench::winnableDeals(form, winnableDeals, drawn))
-        return 1;
-
+    std::printf("following the hints: won %d, said lost at the deal %d, led astray %d, undecided %d; moves "
+                "%.3f x the bound\n",
+        hints.won, hints.lostAtDeal, hints.ledAstray, hints.undecided,
+        hints.bounds ? double(hints.moves) / double(hints.bounds) : 0.0);
+    std::printf("first outline: p50 %.1f ms, p99 %.1f ms, worst %.1f ms; budget %lld ms\n",
+        bench::percentile(fresh.firstMs, 0.5), bench::percentile(fresh.firstMs, 0.99),
+        bench::worstOf(fresh.firstMs), static_cast<long long>(solver::Limits {}.time.count()));
     std::printf("mean ratio %.3f, worst %.3f, p99 %.1f ms, unanswered %d\n", easy.meanRatio, easy.worst,
         bench::percentile(easy.ms, 0.99), easy.unanswered);
     return easy.unanswered == 0 && hints.ledAstray == 0 ? 0 : 1;

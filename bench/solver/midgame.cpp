@@ -1,5 +1,6 @@
 #include "bench/solver/sets.h"
 
+#include "bench/solver/checks.h"
 #include "bench/solver/tally.h"
 #include "toolkit/widgets/captionbutton.h"
 #include "toolkit/widgets/radiogroup.h"
@@ -21,7 +22,7 @@ std::vector<double> midGame(TForm1& form, int positions)
     std::array<std::array<int, 4>, 5> otherProofs {};
     for (int level : { 3, 4 }) {
         form.RadioGroup1->item(level)->click();
-        Tally tally;
+        std::vector<Board> boards;
         for (int i = 0; i < positions; ++i) {
             form.BitBtn51->click();
             // Random play, as far as a seeded count of moves; a move that would solve is passed over,
@@ -39,7 +40,13 @@ std::vector<double> midGame(TForm1& form, int positions)
                     break;
                 form.BitBtn(free[moves() % free.size()])->click();
             }
-            timedSolve(form.CurrentBoard(), tally);
+            boards.push_back(form.CurrentBoard());
+        }
+        Tally tally;
+        const std::vector<Timed> timed = timedSolveAll(boards);
+        for (std::size_t i = 0; i < timed.size(); ++i) {
+            tally.add(timed[i]);
+            noteUndecided(boards[i], timed[i]);
         }
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(

@@ -17,7 +17,7 @@ namespace bench {
 void smallRegions(int count)
 {
     std::mt19937 draw(13);
-    Tally small;
+    std::vector<Board> boards;
     for (int i = 0; i < count; ++i) {
         Positions region = game::bit(Unit1::Centre);
         for (const int size = 5 + int(draw() % 6); std::popcount(region) < size;) {
@@ -36,8 +36,11 @@ void smallRegions(int count)
             for (std::size_t k = cells.size(); k > 1; --k)
                 std::swap(board.tiles[cells[k - 1]], board.tiles[cells[draw() % k]]);
         board.locked = Everywhere & ~region & ~game::bit(xAt(board));
-        timedSolve(board, small);
+        boards.push_back(board);
     }
+    Tally small;
+    for (const Timed& timed : timedSolveAll(boards))
+        small.add(timed);
     std::printf(
         "Hell, %d small regions by the centre: solved %d, proven dead %d (%d by a stuck tile, %d by a "
         "pocket, %d by a colour count, %d by the X shut in, %d by a region tried, %d by trying every "

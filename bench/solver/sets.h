@@ -32,7 +32,7 @@ std::vector<double> midGame(TForm1& form, int positions);
 void smallRegions(int count);
 
 struct FreshFigures {
-    std::vector<double> ms;
+    std::vector<double> ms, firstMs;
     std::vector<double> undecidedShare = std::vector<double>(5); // per cent, by level
     long moves = 0, bounds = 0;
 };
@@ -41,6 +41,7 @@ FreshFigures freshDeals(TForm1& form, int deals);
 
 struct Following {
     int won = 0, lostAtDeal = 0, ledAstray = 0, undecided = 0, undecidedLater = 0;
+    long moves = 0, bounds = 0; // over the games won: the moves played, the least travel of their deals
 };
 // Fresh deals at each level that locks, played by following the hints alone.
 Following playThrough(TForm1& form, int deals);
@@ -49,6 +50,10 @@ Following playThrough(TForm1& form, int deals);
 // the plan the window keeps replayed; false if a deal shown is not the one checked. drawn counts
 // the draws from the toolkit's generator.
 bool winnableDeals(TForm1& form, int deals, const long& drawn);
+
+// Solves the boards of a file, one a line as noteUndecided writes them, printing each answer's
+// outcome and time; the exit status.
+int boardsFrom(const char* name);
 
 } // namespace bench
 

@@ -188,7 +188,7 @@ namespace {
     // them; the most boards a region may make.
     constexpr int MostRegionSquares = 8;
     constexpr int MostRegionCells = 10;
-    constexpr std::size_t MostRegionBoards = 200'000;
+    constexpr std::size_t MostRegionBoards = 1'000'000;
 
     enum class RegionEnd { Finished, Never, TooMany };
 

@@ -41,7 +41,9 @@ namespace {
     // The try of the rings after which small regions are tried every way: the first beam's.
     constexpr std::uint64_t RegionsAfter = 1;
     // The most time a found plan is shortened for.
-    constexpr std::chrono::milliseconds ShortenFor { 400 };
+    constexpr std::chrono::milliseconds ShortenFor { 1000 };
+    // How much wider the beams of each round of shortening are than the last's.
+    constexpr int ShortenWidening = 2;
 
     // The moves up to the first that solves the board; none if they never do. The plans come from
     // the packed state: played on the board, they answer to the game's own rule.
@@ -265,10 +267,13 @@ namespace {
             if (shorter = firstSolved(board, std::move(shorter)); !shorter.empty())
                 plan = std::move(shorter);
         };
-        keep(straightened(root, plan, squares, tested, width, shortening));
-        keep(improve(root, plan, squares, tested, width, shortening));
-        keep(straightened(root, plan, squares, tested, width, shortening));
-        keep(shorten(root, plan, squares, tested, shortening));
+        // Each round with beams twice as wide as the last, while time is left.
+        for (int w = width; w <= MostWidth && !shortening.passed(); w *= ShortenWidening) {
+            keep(straightened(root, plan, squares, tested, w, shortening));
+            keep(improve(root, plan, squares, tested, w, shortening));
+            keep(straightened(root, plan, squares, tested, w, shortening));
+            keep(shorten(root, plan, squares, tested, shortening));
+        }
         return solution(plan);
     }
 

@@ -77,7 +77,7 @@ struct Limits {
     int width = 160;
     // The whole search, on one core; past it the answer is Undecided. With zero, only the proofs
     // that take no search, and a board already solved, are answered.
-    std::chrono::milliseconds time { 10'000 };
+    std::chrono::milliseconds time { 2'000 };
     std::stop_token stop; // a stop requested ends the search soon after, Undecided
     // Told, on the searching thread, of the first complete plan found, before it is shortened:
     // clicks that end on the solved board, as Answer::moves would be. The search goes on.
