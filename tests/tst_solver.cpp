@@ -12,7 +12,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <vector>
 
 using Unit1::Position;
 
@@ -64,6 +66,7 @@ private slots:
     void testedPositions();
     void bitsOnlyForPositions();
     void stopAndTime();
+    void firstPlanThenShorter();
     void boardRule_data();
     void boardRule();
     void lockRuleSparesTheCentre();
@@ -412,6 +415,32 @@ void tst_solver::stopAndTime()
         QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
         QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
     QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);
+}
+
+// At a level that locks, the first complete plan is told as soon as it is found, and the answer,
+// within the time allowed, is that plan made shorter: the red and the fuchsia rows have changed
+// places, which the ring-by-ring method undoes the long way round.
+void tst_solver::firstPlanThenShorter()
+{
+    const game::Board far = boardOf(1, Solved,
+        QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }, NoLocks);
+    std::vector<std::vector<Position>> told;
+    solver::Limits limits;
+    limits.firstPlan = [&told](const std::vector<Position>& moves) { told.push_back(moves); };
+    const auto start = std::chrono::steady_clock::now();
+    const solver::Answer answer = solver::solve(far, limits);
+    QVERIFY(std::chrono::steady_clock::now() - start < limits.time + std::chrono::milliseconds(100));
+    QCOMPARE(answer.outcome, solver::Outcome::Solution);
+    QCOMPARE(told.size(), std::size_t(1));
+    for (const std::vector<Position>& moves : { told.front(), answer.moves }) {
+        game::Board board = far;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            QVERIFY(board.play(moves[i]));
+            QCOMPARE(board.solved(), i + 1 == moves.size());
+        }
+    }
+    QVERIFY2(answer.moves.size() < told.front().size(),
+        qPrintable(QStringLiteral("%1 of %2").arg(answer.moves.size()).arg(told.front().size())));
 }
 
 void tst_solver::boardRule_data()
