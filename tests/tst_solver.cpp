@@ -262,7 +262,11 @@ void tst_solver::answers()
     QFETCH(solver::Positions, pocket);
     QFETCH(QString, colour);
     const game::Board board = boardOf(level, squares, tiles, locks);
-    const solver::Answer answer = solver::solve(board);
+    // Time enough for the searches under the sanitizers too, which run them several times slower
+    // than the hint's budget allows for.
+    solver::Limits limits;
+    limits.time = std::chrono::seconds(10);
+    const solver::Answer answer = solver::solve(board, limits);
     QCOMPARE(answer.outcome, outcome);
     QCOMPARE(answer.proof, proof);
     QCOMPARE(int(proof == solver::Proof::Pocket ? answer.cut : answer.stuck), at);

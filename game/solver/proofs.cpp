@@ -185,10 +185,9 @@ namespace {
     }
 
     // The regions tried: at most this many squares, and at most this many with the squares beside
-    // them; the most boards a region may make.
+    // them.
     constexpr int MostRegionSquares = 8;
     constexpr int MostRegionCells = 10;
-    constexpr std::size_t MostRegionBoards = 1'000'000;
 
     enum class RegionEnd { Finished, Never, TooMany };
 
@@ -210,15 +209,14 @@ namespace {
             m_start = startBoard(s, grow(region) & free);
         }
 
-        RegionEnd run(const Deadline& deadline)
+        RegionEnd run(std::size_t most, const Deadline& deadline)
         {
             if (finished(m_start))
                 return RegionEnd::Finished;
             m_seen.insert(m_start);
             m_queue.assign(1, m_start);
             for (std::size_t head = 0; head < m_queue.size(); ++head) {
-                if (m_queue.size() > MostRegionBoards
-                    || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
+                if (m_queue.size() > most || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
                     return RegionEnd::TooMany;
                 if (expand(m_queue[head]))
                     return RegionEnd::Finished;
@@ -473,7 +471,7 @@ namespace {
 
 } // namespace
 
-Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, const Deadline& deadline)
+std::vector<Positions> smallRegions(const State& s, const Squares& squares)
 {
     const Positions free = Everywhere & ~s.locked;
     std::vector<Positions> regions;
@@ -501,16 +499,29 @@ Disproof disproveByRegions(const State& s, const Squares& squares, Positions tes
     }
     std::stable_sort(
         regions.begin(), regions.end(), [](Positions p, Positions q) { return countOf(p) < countOf(q); });
-    for (Positions region : regions) {
-        if (deadline.passed())
+    return regions;
+}
+
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
+    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline)
+{
+    std::vector<Positions> open;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (deadline.passed()) {
+            open.insert(open.end(), regions.begin() + std::ptrdiff_t(i), regions.end());
             break;
-        if (RegionSearch(s, squares, tested, region).run(deadline) == RegionEnd::Never) {
+        }
+        const RegionEnd end = RegionSearch(s, squares, tested, regions[i]).run(most, deadline);
+        if (end == RegionEnd::Never) {
             Disproof d;
             d.proof = Proof::RegionTried;
-            d.pocket = region;
+            d.pocket = regions[i];
             return d;
         }
+        if (end == RegionEnd::TooMany)
+            open.push_back(regions[i]);
     }
+    regions = std::move(open);
     return {};
 }
 

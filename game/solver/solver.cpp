@@ -38,8 +38,10 @@ namespace {
     constexpr int LateBeamOpen[] = { 14, 18, 24, 30, 12, 16, 21, 27 };
     // How much wider than the first search those beams are.
     constexpr int LateWidthFactor = 3;
-    // The try of the rings after which small regions are tried every way: the first beam's.
+    // The try of the rings after which small regions are tried every way: the first beam's; and
+    // the try after which those whose search ran out of room are tried again with more.
     constexpr std::uint64_t RegionsAfter = 1;
+    constexpr std::uint64_t RegionsAgainAfter = 3;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 1000 };
     // How much wider the beams of each round of shortening are than the last's.
@@ -210,6 +212,7 @@ namespace {
         int beamWidth = std::clamp(limits.width, 1, MostWidth);
         std::uint64_t nextBeam = 1;
         std::vector<Position> plan;
+        std::vector<Positions> regions; // small regions not yet decided
         for (std::uint64_t attempt = 0; plan.empty() && !deadline.passed(); ++attempt) {
             if (placer.solve(root, attempt, deadline))
                 plan = firstSolved(board, placer.moves());
@@ -250,9 +253,13 @@ namespace {
             }
             // Most boards that the first tries and the first beam do not solve are lost, some for
             // a reason that a small region of them shows; its search is too slow for every board.
-            if (plan.empty() && attempt == RegionsAfter)
-                if (const Disproof d = disproveByRegions(root, squares, tested, deadline))
+            if (plan.empty() && (attempt == RegionsAfter || attempt == RegionsAgainAfter)) {
+                if (attempt == RegionsAfter)
+                    regions = smallRegions(root, squares);
+                const std::size_t most = attempt == RegionsAfter ? MostRegionBoards : MostRegionBoardsAgain;
+                if (const Disproof d = disproveByRegions(root, squares, tested, regions, most, deadline))
                     return noSolution(d);
+            }
         }
         if (plan.empty())
             return {};
