@@ -7,9 +7,11 @@
 # solution by the bench's own code; it exits non-zero if any is wrong, a deal at Easy is unsolved,
 # or a hint leads into a lost game. Last, 1,000 deals at each of Levels 1, 2, 3 and Hell with only
 # games that can be won dealt, timed from New Game to the deal shown, each with its plan replayed.
-# Builds what it needs.
-# Usage: bench/solver.sh [EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS [SMALL_REGIONS
-#        [WINNABLE_DEALS]]]]]] (default 1000 500 1000 200 5000 1000)
+# Builds what it needs. Each search runs alone on one core: core 0, or one at a time on each of the
+# cores that SOLVER_BENCH_CORES lists (as taskset reads them, "2-5"), for a shorter run. "quick"
+# runs a tenth or so of each set, for trying a change.
+# Usage: bench/solver.sh [quick | EASY_DEALS [MIDGAME_POSITIONS [FRESH_DEALS [PLAYTHROUGH_DEALS
+#        [SMALL_REGIONS [WINNABLE_DEALS]]]]]] (default 1000 500 1000 200 5000 1000)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$here/scripts/setup.sh" bench >/dev/null
@@ -30,6 +32,9 @@ stop() {
 trap 'stop 129' HUP
 trap 'stop 130' INT
 trap 'stop 143' TERM
-taskset -c 0 "$here/build/bench/bench/solver_bench" "$@" &
+if [ "${1:-}" = quick ]; then
+    set -- 100 50 150 25 500 50
+fi
+taskset -c "${SOLVER_BENCH_CORES:-0}" "$here/build/bench/bench/solver_bench" "$@" &
 bench=$!
 wait "$bench"

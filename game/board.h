@@ -19,14 +19,26 @@ constexpr Positions bit(Position p)
     return p >= 1 && p <= Unit1::Squares ? Positions { 1 } << (p - 1) : 0;
 }
 
+// Where a tile may lock: the tested positions less the centre, which is never tested, as the X's
+// black is its colour.
+constexpr Positions testable(Positions tested)
+{
+    return tested & ~bit(Unit1::Centre);
+}
+
 // The lock rule: a tile that comes to rest on a tested position locks there when it is the
-// square's colour. The centre is never tested: the X's black is its colour.
+// square's colour.
 constexpr bool locksOn(Positions tested, Position at, bool onItsColour)
 {
     // The searches ask this for every move they try: a shift kept within the word, no branch for
     // the range, as a number that is no position has no bit in tested.
-    const Positions testable = tested & ~bit(Unit1::Centre);
-    return onItsColour && (testable >> ((at - 1) & 63) & 1) != 0;
+    return onItsColour && (testable(tested) >> ((at - 1) & 63) & 1) != 0;
+}
+
+// The lock rule over squares of one colour: those of them that lock a tile of that colour.
+constexpr Positions locksOn(Positions tested, Positions squaresOfOneColour)
+{
+    return testable(tested) & squaresOfOneColour;
 }
 
 // Why a click is no move.

@@ -9,21 +9,6 @@ namespace game {
 using Unit1::Centre;
 using Unit1::Squares;
 
-Positions Game::testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
-{
-    const Unit1::Level* facts = Unit1::LevelAt(level);
-    if (!facts)
-        return 0;
-    if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
-        return ~Positions { 0 } & ~bit(Centre) & ((Positions { 1 } << Squares) - 1);
-    Positions tested = 0;
-    // The centre is never tested: the X's black is its colour.
-    for (int e = 1; e <= facts->testedEntries; ++e)
-        if (order[static_cast<Position>(e)] != Centre)
-            tested |= bit(order[static_cast<Position>(e)]);
-    return tested;
-}
-
 int Game::randomIndex()
 {
     return static_cast<int>(m_draws.next() * 48 + 1);

@@ -94,9 +94,6 @@ public:
     // Ten passes of exchanges over each layout's 48 coloured codes, squares then tiles.
     void RandBoardTiles();
 
-    // Where a level locks: the first entries of the order, or every position but the centre.
-    static Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order);
-
 signals:
     // The board changed: once at the end of every move, undo, deal and restart.
     void boardChanged();

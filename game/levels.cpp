@@ -6,6 +6,19 @@ namespace game {
 
 using Unit1::Squares;
 
+Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
+{
+    const Unit1::Level* facts = Unit1::LevelAt(level);
+    if (!facts)
+        return 0;
+    if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
+        return testable((Positions { 1 } << Squares) - 1);
+    Positions tested = 0;
+    for (int e = 1; e <= facts->testedEntries; ++e)
+        tested |= bit(order[static_cast<Unit1::Position>(e)]);
+    return testable(tested);
+}
+
 void Game::ApplyLevel()
 {
     const Unit1::Level* facts = Unit1::LevelAt(m_level);

@@ -1,10 +1,14 @@
 #ifndef ZINDLETS_GAME_LEVELS_H
 #define ZINDLETS_GAME_LEVELS_H
 
+#include "game/board.h"
+#include "game/positions.h"
+
 #include <QtGlobal>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Unit1 {
 
@@ -57,5 +61,13 @@ inline constexpr const Level* LevelAt(int index)
 }
 
 } // namespace Unit1
+
+namespace game {
+
+// Where a level locks tiles that reach their colour, as its row says: the first entries of the
+// shuffled order, or every position; never the centre, whose colour is the X's. None at Easy.
+Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order);
+
+} // namespace game
 
 #endif

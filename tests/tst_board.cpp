@@ -224,6 +224,11 @@ void tst_board::lockRuleSparesTheCentre()
     QVERIFY(!game::locksOn(everywhere & ~game::bit(24), 24, true));
     QVERIFY(!game::locksOn(everywhere, 0, true));
     QVERIFY(!game::locksOn(everywhere, 50, true));
+    // Over squares of one colour, the same rule: the black centre among them never locks.
+    const game::Positions row = game::bit(22) | game::bit(23) | game::bit(24) | game::bit(25);
+    QCOMPARE(game::locksOn(everywhere, row), row & ~game::bit(Unit1::Centre));
+    QCOMPARE(game::locksOn(game::bit(22) | game::bit(25), row), game::bit(22));
+    QCOMPARE(game::testable(everywhere), everywhere & ~game::bit(Unit1::Centre));
 }
 
 void tst_board::bitsOnlyForPositions()

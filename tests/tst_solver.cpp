@@ -1,6 +1,7 @@
 // The hint's solver on boards drawn by hand; each solution it gives is played through the window.
 #include "game/colours.h"
 #include "game/game.h"
+#include "game/levels.h"
 #include "game/solver/rules.h"
 #include "game/solver/solver.h"
 #include "support/board.h"
@@ -13,7 +14,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <vector>
 
 using Unit1::Position;
 
@@ -41,7 +44,7 @@ game::Board boardOf(int level, const QStringList& squares, const QStringList& ti
     board.tiles = tiles.join(QString()).toStdString();
     for (Position p : locksOf(locks))
         board.locked |= solver::bit(p);
-    board.tested = solver::testedAt(level, unshuffled());
+    board.tested = game::testedAt(level, unshuffled());
     return board;
 }
 
@@ -63,6 +66,7 @@ private slots:
     void testedPositions_data();
     void testedPositions();
     void stopAndTime();
+    void firstPlanThenShorter();
     void packedMovesPlayAsTheBoard_data();
     void packedMovesPlayAsTheBoard();
     void sharedHashes_data();
@@ -254,7 +258,11 @@ void tst_solver::answers()
     QFETCH(solver::Positions, pocket);
     QFETCH(QString, colour);
     const game::Board board = boardOf(level, squares, tiles, locks);
-    const solver::Answer answer = solver::solve(board);
+    // Time enough for the searches under the sanitizers too, which run them several times slower
+    // than the hint's budget allows for.
+    solver::Limits limits;
+    limits.time = std::chrono::seconds(10);
+    const solver::Answer answer = solver::solve(board, limits);
     QCOMPARE(answer.outcome, outcome);
     QCOMPARE(answer.proof, proof);
     QCOMPARE(int(proof == solver::Proof::Pocket ? answer.cut : answer.stuck), at);
@@ -374,10 +382,10 @@ void tst_solver::testedPositions()
     for (Position p = 1; p <= Unit1::Squares; ++p)
         if (!used[p])
             order[entry++] = p;
-    QCOMPARE(solver::testedAt(level, order), tested);
+    QCOMPARE(game::testedAt(level, order), tested);
     // An order of nothing but zeros, as an unset one is, tests nothing at Levels 1 to 3.
     if (level >= 1 && level <= 3)
-        QCOMPARE(solver::testedAt(level, Unit1::ByPosition<std::uint8_t> {}), solver::Positions {});
+        QCOMPARE(game::testedAt(level, Unit1::ByPosition<std::uint8_t> {}), solver::Positions {});
 }
 
 // A stop asked for, or no time at all, leaves a board that needs a search undecided, without
@@ -399,6 +407,30 @@ void tst_solver::stopAndTime()
         QStringList { "FRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RFFFFFF" },
         QStringList { ".......", ".......", ".......", ".......", ".......", "LL.....", ".L....." });
     QCOMPARE(solver::solve(walled, none).proof, solver::Proof::StuckTile);
+}
+
+// At a level that locks, the first complete plan is told as soon as it is found, and the answer
+// is that plan made shorter: the red and the fuchsia rows have changed
+// places, which the ring-by-ring method undoes the long way round.
+void tst_solver::firstPlanThenShorter()
+{
+    const game::Board far = boardOf(1, Solved,
+        QStringList { "FFFFFFF", "YYYYYYY", "AAAAAAA", "GGGXGGG", "BBBBBBB", "PPPPPPP", "RRRRRRR" }, NoLocks);
+    std::vector<std::vector<Position>> told;
+    solver::Limits limits;
+    limits.firstPlan = [&told](const std::vector<Position>& moves) { told.push_back(moves); };
+    const solver::Answer answer = solver::solve(far, limits);
+    QCOMPARE(answer.outcome, solver::Outcome::Solution);
+    QCOMPARE(told.size(), std::size_t(1));
+    for (const std::vector<Position>& moves : { told.front(), answer.moves }) {
+        game::Board board = far;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            QVERIFY(board.play(moves[i]));
+            QCOMPARE(board.solved(), i + 1 == moves.size());
+        }
+    }
+    QVERIFY2(answer.moves.size() < told.front().size(),
+        qPrintable(QStringLiteral("%1 of %2").arg(answer.moves.size()).arg(told.front().size())));
 }
 
 void tst_solver::packedMovesPlayAsTheBoard_data()
@@ -431,7 +463,7 @@ void tst_solver::packedMovesPlayAsTheBoard()
         Unit1::ByPosition<std::uint8_t> byEntry;
         for (Position e = 1; e <= Unit1::Squares; ++e)
             byEntry[e] = order[e - 1u];
-        board = game::Board { base, base, 0, solver::testedAt(level, byEntry) };
+        board = game::Board { base, base, 0, game::testedAt(level, byEntry) };
         std::shuffle(board.tiles.begin(), board.tiles.end(), rng);
         for (Position p = 1; p <= Unit1::Squares; ++p)
             if (game::locksOn(board.tested, p, board.tiles[p - 1u] == board.squares[p - 1u]))

@@ -136,7 +136,7 @@ namespace {
         const Positions free = Everywhere & ~s.locked;
         for (int c = 0; c < Colours; ++c) {
             const Positions mine = squares[std::size_t(c)] & free;
-            const Positions stops = mine & tested;
+            const Positions stops = locksOn(tested, mine);
             std::array<Positions, 8> reachable {};
             int n = 0;
             for (Positions left = s.colourTiles[std::size_t(c)] & free; left; left &= left - 1) {
@@ -164,7 +164,8 @@ namespace {
     {
         const Positions free = Everywhere & ~s.locked;
         for (int c = 0; c < Colours; ++c) {
-            const Positions gates = free & tested & squares[std::size_t(c)] & ~s.colourTiles[std::size_t(c)];
+            const Positions gates
+                = free & locksOn(tested, squares[std::size_t(c)]) & ~s.colourTiles[std::size_t(c)];
             const Positions rest = free & ~gates;
             for (Positions left = rest; left;) {
                 const Positions region = reach(cellBit(firstCell(left)), rest);
@@ -184,10 +185,9 @@ namespace {
     }
 
     // The regions tried: at most this many squares, and at most this many with the squares beside
-    // them; the most boards a region may make.
+    // them.
     constexpr int MostRegionSquares = 8;
     constexpr int MostRegionCells = 10;
-    constexpr std::size_t MostRegionBoards = 200'000;
 
     enum class RegionEnd { Finished, Never, TooMany };
 
@@ -197,98 +197,158 @@ namespace {
     // board of the search holds four bits a square, its colour (the X's black) and whether it
     // locked, from bit 1 up (a HashSet keeps bit 0 for its own mark), and the top bit for the X
     // outside.
-    RegionEnd tryRegion(
-        const State& s, const Squares& squares, Positions tested, Positions region, const Deadline& deadline)
-    {
-        const Positions free = Everywhere & ~s.locked;
-        const Positions cells = grow(region) & free;
-        std::array<int, MostRegionCells> cell {};
-        int n = 0;
-        for (Positions left = cells; left; left &= left - 1)
-            cell[std::size_t(n++)] = firstCell(left);
-        std::array<std::uint16_t, MostRegionCells> touching {};
-        std::array<std::uint8_t, MostRegionCells> square {};
-        std::array<bool, MostRegionCells> locks {};
-        std::uint16_t open = 0; // beside the region and touching the rest
-        std::uint16_t inside = 0;
-        for (int i = 0; i < n; ++i) {
-            const int at = cell[std::size_t(i)];
-            for (int j = 0; j < n; ++j)
-                if (tables().around[std::size_t(at)] >> cell[std::size_t(j)] & 1)
-                    touching[std::size_t(i)] |= std::uint16_t(1u << j);
+    class RegionSearch {
+    public:
+        RegionSearch(const State& s, const Squares& squares, Positions tested, Positions region)
+        {
+            const Positions free = Everywhere & ~s.locked;
+            listCells(grow(region) & free);
+            describeCells(squares, tested, region, free);
             for (int c = 0; c < Colours; ++c)
-                if (squares[std::size_t(c)] >> at & 1)
-                    square[std::size_t(i)] = static_cast<std::uint8_t>(c);
-            locks[std::size_t(i)] = tested >> at & 1;
-            if (region >> at & 1)
-                inside |= std::uint16_t(1u << i);
-            else if (tables().around[std::size_t(at)] & free & ~cells)
-                open |= std::uint16_t(1u << i);
+                m_free[std::size_t(c)] = countOf(s.colourTiles[std::size_t(c)] & free);
+            m_start = startBoard(s, grow(region) & free);
         }
-        constexpr std::uint64_t Out = std::uint64_t { 1 } << 63;
-        auto tileAt = [](std::uint64_t board, int i) { return int(board >> (1 + 4 * i) & 7); };
-        auto lockedAt = [](std::uint64_t board, int i) { return (board >> (4 + 4 * i) & 1) != 0; };
-        auto put = [&](std::uint64_t board, int i, int tile) {
-            const bool lock = tile != Black && locks[std::size_t(i)] && square[std::size_t(i)] == tile;
-            board &= ~(std::uint64_t { 15 } << (1 + 4 * i));
-            return board | std::uint64_t(tile | (lock ? 8 : 0)) << (1 + 4 * i);
-        };
-        // The free tiles of each colour: less those a board's squares hold, the rest holds them.
-        std::array<int, Colours> rest {};
-        for (int c = 0; c < Colours; ++c)
-            rest[std::size_t(c)] = countOf(s.colourTiles[std::size_t(c)] & free);
+
+        RegionEnd run(std::size_t most, const Deadline& deadline)
+        {
+            if (finished(m_start))
+                return RegionEnd::Finished;
+            m_seen.insert(m_start);
+            m_queue.assign(1, m_start);
+            for (std::size_t head = 0; head < m_queue.size(); ++head) {
+                if (m_queue.size() > most || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
+                    return RegionEnd::TooMany;
+                if (expand(m_queue[head]))
+                    return RegionEnd::Finished;
+            }
+            return RegionEnd::Never;
+        }
+
+    private:
+        using Packed = std::uint64_t;
+        static constexpr Packed Out = Packed { 1 } << 63;
+
+        void listCells(Positions cells)
+        {
+            for (Positions left = cells; left; left &= left - 1)
+                m_cell[std::size_t(m_count++)] = firstCell(left);
+        }
+
+        // Which cells touch, their squares' colours, where a tile locks, which are the region's
+        // and which of the others touch the rest of the board.
+        void describeCells(const Squares& squares, Positions tested, Positions region, Positions free)
+        {
+            const Positions cells = grow(region) & free;
+            for (int i = 0; i < m_count; ++i) {
+                const int at = m_cell[std::size_t(i)];
+                for (int j = 0; j < m_count; ++j)
+                    if (tables().around[std::size_t(at)] >> m_cell[std::size_t(j)] & 1)
+                        m_touching[std::size_t(i)] |= std::uint16_t(1u << j);
+                for (int c = 0; c < Colours; ++c)
+                    if (squares[std::size_t(c)] >> at & 1)
+                        m_square[std::size_t(i)] = static_cast<std::uint8_t>(c);
+                m_locks[std::size_t(i)] = locksOn(tested, positionOf(at), true);
+                if (region >> at & 1)
+                    m_inside |= std::uint16_t(1u << i);
+                else if (tables().around[std::size_t(at)] & free & ~cells)
+                    m_open |= std::uint16_t(1u << i);
+            }
+        }
+
         // Every square starts unlocked, a tile standing free on its tested square among them.
-        std::uint64_t start = cells >> s.x & 1 ? 0 : Out;
-        for (int i = 0; i < n; ++i)
-            start |= std::uint64_t(s.tile[std::size_t(cell[std::size_t(i)])]) << (1 + 4 * i);
-        auto finished = [&](std::uint64_t board) {
-            for (int i = 0; i < n; ++i)
-                if ((inside >> i & 1) && tileAt(board, i) != square[std::size_t(i)])
+        Packed startBoard(const State& s, Positions cells) const
+        {
+            Packed start = cells >> s.x & 1 ? 0 : Out;
+            for (int i = 0; i < m_count; ++i)
+                start |= Packed(s.tile[std::size_t(m_cell[std::size_t(i)])]) << (1 + 4 * i);
+            return start;
+        }
+
+        static int tileAt(Packed board, int i) { return int(board >> (1 + 4 * i) & 7); }
+        static bool lockedAt(Packed board, int i) { return (board >> (4 + 4 * i) & 1) != 0; }
+
+        // The board with the tile on the cell, locked where the lock rule says.
+        Packed put(Packed board, int i, int tile) const
+        {
+            const bool lock = tile != Black && m_locks[std::size_t(i)] && m_square[std::size_t(i)] == tile;
+            board &= ~(Packed { 15 } << (1 + 4 * i));
+            return board | Packed(tile | (lock ? 8 : 0)) << (1 + 4 * i);
+        }
+
+        bool finished(Packed board) const
+        {
+            for (int i = 0; i < m_count; ++i)
+                if ((m_inside >> i & 1) && tileAt(board, i) != m_square[std::size_t(i)])
                     return false;
             return true;
-        };
-        if (finished(start))
-            return RegionEnd::Finished;
-        HashSet seen;
-        seen.insert(start);
-        std::vector<std::uint64_t> queue { start };
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            if (queue.size() > MostRegionBoards || ((head & (DeadlineEvery - 1)) == 0 && deadline.passed()))
-                return RegionEnd::TooMany;
-            const std::uint64_t board = queue[head];
-            std::array<int, Colours> out = rest;
+        }
+
+        // True if the board is finished; else queued, unless it was seen before.
+        bool visit(Packed next)
+        {
+            if (finished(next))
+                return true;
+            if (m_seen.insert(next))
+                m_queue.push_back(next);
+            return false;
+        }
+
+        // Visits the boards one step makes from this one; true if one is finished.
+        bool expand(Packed board)
+        {
+            std::array<int, Colours> outside = m_free;
             int x = -1;
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < m_count; ++i) {
                 const int tile = tileAt(board, i);
                 if (tile == Black)
                     x = i;
                 else
-                    --out[std::size_t(tile)];
+                    --outside[std::size_t(tile)];
             }
-            auto visit = [&](std::uint64_t next) {
-                if (finished(next))
-                    return true;
-                if (seen.insert(next))
-                    queue.push_back(next);
-                return false;
-            };
-            if (x < 0) {
-                for (int i = 0; i < n; ++i)
-                    if ((open >> i & 1) && !lockedAt(board, i) && visit(put(board & ~Out, i, Black)))
-                        return RegionEnd::Finished;
-                continue;
-            }
-            for (int j = 0; j < n; ++j)
-                if ((touching[std::size_t(x)] >> j & 1) && j != x && !lockedAt(board, j)
-                    && visit(put(put(board, x, tileAt(board, j)), j, Black)))
-                    return RegionEnd::Finished;
-            if (open >> x & 1)
-                for (int c = 0; c < Colours; ++c)
-                    if (out[std::size_t(c)] > 0 && visit(put(board, x, c) | Out))
-                        return RegionEnd::Finished;
+            if (x < 0)
+                return stepIn(board);
+            return stepWithin(board, x) || ((m_open >> x & 1) && stepOut(board, x, outside));
         }
-        return RegionEnd::Never;
-    }
+
+        // The X, outside, comes in over an open cell, taking its tile out.
+        bool stepIn(Packed board)
+        {
+            for (int i = 0; i < m_count; ++i)
+                if ((m_open >> i & 1) && !lockedAt(board, i) && visit(put(board & ~Out, i, Black)))
+                    return true;
+            return false;
+        }
+
+        bool stepWithin(Packed board, int x)
+        {
+            for (int j = 0; j < m_count; ++j)
+                if ((m_touching[std::size_t(x)] >> j & 1) && j != x && !lockedAt(board, j)
+                    && visit(put(put(board, x, tileAt(board, j)), j, Black)))
+                    return true;
+            return false;
+        }
+
+        // The X steps out from an open cell, bringing in any tile the rest of the board holds.
+        bool stepOut(Packed board, int x, const std::array<int, Colours>& outside)
+        {
+            for (int c = 0; c < Colours; ++c)
+                if (outside[std::size_t(c)] > 0 && visit(put(board, x, c) | Out))
+                    return true;
+            return false;
+        }
+
+        std::array<int, MostRegionCells> m_cell {};
+        int m_count = 0;
+        std::array<std::uint16_t, MostRegionCells> m_touching {};
+        std::array<std::uint8_t, MostRegionCells> m_square {};
+        std::array<bool, MostRegionCells> m_locks {};
+        std::uint16_t m_open = 0; // beside the region and touching the rest
+        std::uint16_t m_inside = 0;
+        std::array<int, Colours> m_free {}; // the free tiles of each colour, the region's among them
+        Packed m_start = 0;
+        HashSet m_seen;
+        std::vector<Packed> m_queue;
+    };
 
     // Boards kept whole, each found once, with the board each was found from. A board takes
     // three words: three bits a cell, the colour of its tile, or 7 for the X's cell and for a
@@ -411,7 +471,7 @@ namespace {
 
 } // namespace
 
-Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, const Deadline& deadline)
+std::vector<Positions> smallRegions(const State& s, const Squares& squares)
 {
     const Positions free = Everywhere & ~s.locked;
     std::vector<Positions> regions;
@@ -439,16 +499,29 @@ Disproof disproveByRegions(const State& s, const Squares& squares, Positions tes
     }
     std::stable_sort(
         regions.begin(), regions.end(), [](Positions p, Positions q) { return countOf(p) < countOf(q); });
-    for (Positions region : regions) {
-        if (deadline.passed())
+    return regions;
+}
+
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
+    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline)
+{
+    std::vector<Positions> open;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (deadline.passed()) {
+            open.insert(open.end(), regions.begin() + std::ptrdiff_t(i), regions.end());
             break;
-        if (tryRegion(s, squares, tested, region, deadline) == RegionEnd::Never) {
+        }
+        const RegionEnd end = RegionSearch(s, squares, tested, regions[i]).run(most, deadline);
+        if (end == RegionEnd::Never) {
             Disproof d;
             d.proof = Proof::RegionTried;
-            d.pocket = region;
+            d.pocket = regions[i];
             return d;
         }
+        if (end == RegionEnd::TooMany)
+            open.push_back(regions[i]);
     }
+    regions = std::move(open);
     return {};
 }
 

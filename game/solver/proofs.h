@@ -27,11 +27,22 @@ Positions stuck(const State& s, const Squares& squares);
 // The first proof that holds: a stuck tile, a pocket, a colour count, the X shut in.
 Disproof disprove(const State& s, const Squares& squares, Positions tested);
 
-// A small region of free squares that no way can finish (see Proof::RegionTried): the regions
-// that up to three free squares part from the rest, each tried by a search of its own. Too slow
-// for every board of a search.
-Disproof disproveByRegions(
-    const State& s, const Squares& squares, Positions tested, const Deadline& deadline);
+// The small regions of free squares that up to three free squares part from the rest, away from
+// the centre, whose tiles are not already its squares' colours; the smallest first.
+std::vector<Positions> smallRegions(const State& s, const Squares& squares);
+
+// A small region of free squares that no way can finish (see Proof::RegionTried), each of the
+// given regions tried by a search of its own that finds at most so many boards. Too slow for
+// every board of a search. The regions left are those whose search ran out of room or time, to
+// be tried again with more.
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
+    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline);
+
+// The most boards a region's search finds at first, and when it is tried again: most regions are
+// decided within the first, and the second is worth its time only on a board the other
+// searches have failed on for a while.
+inline constexpr std::size_t MostRegionBoards = 200'000;
+inline constexpr std::size_t MostRegionBoardsAgain = 1'000'000;
 
 // The most boards a search may have tried and still say that it tried them all: as many as
 // tryEveryBoard can try again.

@@ -143,59 +143,78 @@ bool Rings::bring(int target, Positions placed)
     return true;
 }
 
+namespace {
+
+    // The tiles of the listed cells, three bits a cell.
+    std::uint32_t packCells(const std::vector<int>& list, const std::array<std::uint8_t, Cells>& tile)
+    {
+        std::uint32_t k = 0;
+        for (int cell : list)
+            k = k << 3 | tile[std::size_t(cell)];
+        return k;
+    }
+
+    void unpackCells(const std::vector<int>& list, std::uint32_t k, std::array<std::uint8_t, Cells>& tile)
+    {
+        for (std::size_t i = list.size(); i-- > 0; k >>= 3)
+            tile[std::size_t(list[i])] = static_cast<std::uint8_t>(k & 7);
+    }
+
+    // The clicks that bring the tiles on the listed cells to the goal, moving the X among those
+    // cells only, by trying every board they make, nearest first; empty if none does (or if the
+    // tiles are there already).
+    std::vector<int> everyWay(
+        const std::vector<int>& list, const std::array<std::uint8_t, Cells>& tiles, std::uint32_t goal)
+    {
+        struct Seen {
+            std::uint32_t parent;
+            int cell;
+        };
+        std::unordered_map<std::uint32_t, Seen> seen;
+        std::vector<std::uint32_t> queue { packCells(list, tiles) };
+        seen[queue.front()] = { queue.front(), -1 };
+        std::array<std::uint8_t, Cells> tile = tiles;
+        for (std::size_t head = 0; head < queue.size() && !seen.count(goal); ++head) {
+            unpackCells(list, queue[head], tile);
+            const int x = *std::find_if(
+                list.begin(), list.end(), [&tile](int c) { return tile[std::size_t(c)] == Black; });
+            for (int cell : list)
+                if (Unit1::Touching(positionOf(x), positionOf(cell))) {
+                    std::swap(tile[std::size_t(x)], tile[std::size_t(cell)]);
+                    if (seen.try_emplace(packCells(list, tile), Seen { queue[head], cell }).second)
+                        queue.push_back(packCells(list, tile));
+                    std::swap(tile[std::size_t(x)], tile[std::size_t(cell)]);
+                }
+        }
+        std::vector<int> clicks;
+        if (!seen.count(goal))
+            return clicks;
+        for (std::uint32_t k = goal; seen[k].cell >= 0; k = seen[k].parent)
+            clicks.push_back(seen[k].cell);
+        std::reverse(clicks.begin(), clicks.end());
+        return clicks;
+    }
+
+} // namespace
+
 // Every order of the tiles left on the given cells, nearest first, until they are all home.
 bool Rings::finish(Positions cells)
 {
     std::vector<int> list;
     for (Positions left = cells; left; left &= left - 1)
         list.push_back(firstCell(left));
-    auto key = [&list](const std::array<std::uint8_t, Cells>& tile) {
-        std::uint32_t k = 0;
-        for (int cell : list)
-            k = k << 3 | tile[std::size_t(cell)];
-        return k;
-    };
-    std::uint32_t goal = 0;
-    for (int cell : list)
-        goal = goal << 3 | m_square[std::size_t(cell)];
-    struct Seen {
-        std::uint32_t parent;
-        int cell;
-    };
-    std::unordered_map<std::uint32_t, Seen> seen;
-    std::vector<std::uint32_t> queue { key(m_tile) };
-    seen[queue.front()] = { queue.front(), -1 };
-    auto decode = [&list](std::uint32_t k, std::array<std::uint8_t, Cells>& tile) {
-        for (std::size_t i = list.size(); i-- > 0; k >>= 3)
-            tile[std::size_t(list[i])] = static_cast<std::uint8_t>(k & 7);
-    };
-    std::array<std::uint8_t, Cells> tile = m_tile;
-    for (std::size_t head = 0; head < queue.size() && !seen.count(goal); ++head) {
-        decode(queue[head], tile);
-        const int x = *std::find_if(
-            list.begin(), list.end(), [&tile](int c) { return tile[std::size_t(c)] == Black; });
-        for (int cell : list)
-            if (Unit1::Touching(positionOf(x), positionOf(cell))) {
-                std::swap(tile[std::size_t(x)], tile[std::size_t(cell)]);
-                if (seen.try_emplace(key(tile), Seen { queue[head], cell }).second)
-                    queue.push_back(key(tile));
-                std::swap(tile[std::size_t(x)], tile[std::size_t(cell)]);
-            }
-    }
-    if (!seen.count(goal))
-        return false;
-    std::vector<int> clicks;
-    for (std::uint32_t k = goal; seen[k].cell >= 0; k = seen[k].parent)
-        clicks.push_back(seen[k].cell);
-    std::reverse(clicks.begin(), clicks.end());
+    const std::uint32_t goal = packCells(list, m_square);
+    if (packCells(list, m_tile) == goal)
+        return true;
+    const std::vector<int> clicks = everyWay(list, m_tile, goal);
     for (int cell : clicks)
         click(cell);
-    return true;
+    return !clicks.empty();
 }
 
 Placer::Placer(const Squares& squares, Positions tested)
     : m_squares(squares)
-    , m_tested(tested & ~cellBit(CentreCell))
+    , m_tested(game::testable(tested))
 {
     for (std::size_t c = 0; c < squares.size(); ++c)
         for (Positions left = squares[c]; left; left &= left - 1)
@@ -233,15 +252,20 @@ bool Placer::solve(const State& start, std::uint64_t seed, const Deadline& deadl
             return true;
         if (deadline.passed() || backtracks >= MostBacktracks || m_filled.empty())
             return false;
-        // Back a few squares, to fill them another way: the end of a try is where it fails.
-        m_shake = MostShake;
-        const std::size_t back = 1 + m_random() % std::min<std::size_t>(m_filled.size(), MostBacktrackDepth);
-        const Snapshot& to = m_filled[m_filled.size() - back];
-        m_state = to.state;
-        m_done = to.done;
-        m_moves.resize(to.moves);
-        m_filled.resize(m_filled.size() - back);
+        backUp();
     }
+}
+
+// Back a few squares, to fill them another way: the end of a try is where it fails.
+void Placer::backUp()
+{
+    m_shake = MostShake;
+    const std::size_t back = 1 + m_random() % std::min<std::size_t>(m_filled.size(), MostBacktrackDepth);
+    const Snapshot& to = m_filled[m_filled.size() - back];
+    m_state = to.state;
+    m_done = to.done;
+    m_moves.resize(to.moves);
+    m_filled.resize(m_filled.size() - back);
 }
 
 bool Placer::boardBefore(int open, State& board, std::size_t& moves) const
@@ -257,41 +281,18 @@ bool Placer::boardBefore(int open, State& board, std::size_t& moves) const
 
 bool Placer::fillRings(const Deadline& deadline)
 {
-    std::uniform_real_distribution<double> shake(0.0, m_shake);
     Positions waiting = 0; // squares that found no way since the last one was filled
-    const Tables& t = tables();
     while (countOf(~m_done & Everywhere) > EndgameCells) {
         if (deadline.passed())
             return false;
         const Positions open = ~m_done & Everywhere;
-        int best = -1;
-        double bestScore = 0;
-        for (Positions left = open & ~waiting & ~cellBit(CentreCell); left; left &= left - 1) {
-            const int cell = firstCell(left);
-            if (!keepsOpen(cell, m_done, MostDeadEnds))
-                continue;
-            const double score = countOf(t.around[std::size_t(cell)] & open)
-                - 0.5 * t.distance[std::size_t(cell)][CentreCell] + shake(m_random);
-            if (best < 0 || score < bestScore) {
-                best = cell;
-                bestScore = score;
-            }
-        }
+        const int best = nextSquare(open, waiting);
         if (best < 0) {
             // Stuck among few squares: every way may still find one.
             return countOf(open) <= MostEndgameFallback;
         }
         const Snapshot before { m_state, m_done, m_moves.size() };
-        bool filled = fill(best);
-        // A square whose filling leaves a dead end seldom finds the dead end's tile at hand.
-        const Positions rest = open & ~cellBit(best);
-        for (Positions left = t.around[std::size_t(best)] & rest; left && !filled; left &= left - 1) {
-            const int end = firstCell(left);
-            const Positions out = t.around[std::size_t(end)] & rest;
-            if (countOf(out) == 1)
-                filled = fillIntoDeadEnd(best, end, firstCell(out));
-        }
-        if (!filled) {
+        if (!fillSquare(best, open)) {
             waiting |= cellBit(best);
             continue;
         }
@@ -302,6 +303,42 @@ bool Placer::fillRings(const Deadline& deadline)
             return false;
     }
     return true;
+}
+
+int Placer::nextSquare(Positions open, Positions waiting)
+{
+    std::uniform_real_distribution<double> shake(0.0, m_shake);
+    const Tables& t = tables();
+    int best = -1;
+    double bestScore = 0;
+    for (Positions left = open & ~waiting & ~cellBit(CentreCell); left; left &= left - 1) {
+        const int cell = firstCell(left);
+        if (!keepsOpen(cell, m_done, MostDeadEnds))
+            continue;
+        const double score = countOf(t.around[std::size_t(cell)] & open)
+            - 0.5 * t.distance[std::size_t(cell)][CentreCell] + shake(m_random);
+        if (best < 0 || score < bestScore) {
+            best = cell;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool Placer::fillSquare(int target, Positions open)
+{
+    if (fill(target))
+        return true;
+    // A square whose filling leaves a dead end seldom finds the dead end's tile at hand.
+    const Tables& t = tables();
+    const Positions rest = open & ~cellBit(target);
+    for (Positions left = t.around[std::size_t(target)] & rest; left; left &= left - 1) {
+        const int end = firstCell(left);
+        const Positions out = t.around[std::size_t(end)] & rest;
+        if (countOf(out) == 1 && fillIntoDeadEnd(target, end, firstCell(out)))
+            return true;
+    }
+    return false;
 }
 
 template <class SearchNode>
@@ -330,16 +367,8 @@ bool Placer::fill(int target)
         return true;
     const Tables& t = tables();
     const Positions open = ~m_done & Everywhere;
-    m_nodes.clear();
-    std::array<std::array<bool, Cells>, Cells> seen {};
-    for (Positions left = m_state.colourTiles[std::size_t(colour)] & open & ~cellBit(target); left;
-         left &= left - 1) {
-        const int cell = firstCell(left);
-        m_nodes.push_back({ m_state.tile, 0, -1, static_cast<std::uint8_t>(cell), m_state.x });
-        seen[std::size_t(cell)][m_state.x] = true;
-    }
-    // Sources in a shaken order, so that a tie between tiles goes another way on another try.
-    std::shuffle(m_nodes.begin(), m_nodes.end(), m_random);
+    std::array<std::array<bool, Cells>, Cells> seen {}; // by where the tile and the X stand
+    startCarries(colour, open & ~cellBit(target), seen);
     int refused = 0;
     for (std::size_t head = 0; head < m_nodes.size(); ++head) {
         const Node node = m_nodes[head];
@@ -351,10 +380,7 @@ bool Placer::fill(int target)
             const int moving = node.tile[std::size_t(y)];
             const bool locks = locksOn(m_tested, positionOf(x), m_square[std::size_t(x)] == moving);
             const bool arrives = x == target && moving == colour;
-            // A tile that locks on the way is filled early: on some tries, where it walls nothing in.
-            if (locks && !arrives
-                && (!m_earlyLocks || y == node.carried || x == target
-                    || !keepsOpen(x, m_done | node.locked | cellBit(target))))
+            if (locks && !arrives && !mayLockOnTheWay(node, x, y, target))
                 continue;
             const int carried = y == node.carried ? x : node.carried;
             if (!arrives && seen[std::size_t(carried)][std::size_t(y)])
@@ -380,6 +406,27 @@ bool Placer::fill(int target)
     return false;
 }
 
+// The search's first boards: each tile of the colour on the cells, in a shaken order, so that a
+// tie between tiles goes another way on another try.
+void Placer::startCarries(int colour, Positions cells, std::array<std::array<bool, Cells>, Cells>& seen)
+{
+    m_nodes.clear();
+    for (Positions left = m_state.colourTiles[std::size_t(colour)] & cells; left; left &= left - 1) {
+        const int cell = firstCell(left);
+        m_nodes.push_back({ m_state.tile, 0, -1, static_cast<std::uint8_t>(cell), m_state.x });
+        seen[std::size_t(cell)][m_state.x] = true;
+    }
+    std::shuffle(m_nodes.begin(), m_nodes.end(), m_random);
+}
+
+// A tile other than the one carried that locks on the X's square as it moves there is filled
+// early: on some tries, where it walls nothing in.
+bool Placer::mayLockOnTheWay(const Node& node, int x, int y, int target) const
+{
+    return m_earlyLocks && y != node.carried && x != target
+        && keepsOpen(x, m_done | node.locked | cellBit(target));
+}
+
 bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
 {
     const int colour = m_square[std::size_t(target)];
@@ -389,23 +436,8 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
         return false;
     const Tables& t = tables();
     const Positions open = ~m_done & Everywhere;
-    m_pairNodes.clear();
-    m_pairSeen.assign(std::size_t(Cells * Cells * Cells) / 64 + 1, 0);
-    auto firstTime = [this](int carried, int next, int x) {
-        const std::size_t k = (std::size_t(carried) * Cells + std::size_t(next)) * Cells + std::size_t(x);
-        const std::uint64_t bit = std::uint64_t { 1 } << (k % 64);
-        const bool seen = m_pairSeen[k / 64] & bit;
-        m_pairSeen[k / 64] |= bit;
-        return !seen;
-    };
-    for (Positions a = m_state.colourTiles[std::size_t(colour)] & open & ~cellBit(target); a; a &= a - 1)
-        for (Positions b = m_state.colourTiles[std::size_t(wanted)] & open & ~cellBit(deadEnd); b;
-             b &= b - 1) {
-            const int carried = firstCell(a), next = firstCell(b);
-            if (carried != next && firstTime(carried, next, m_state.x))
-                m_pairNodes.push_back({ m_state.tile, -1, static_cast<std::uint8_t>(carried),
-                    static_cast<std::uint8_t>(next), m_state.x });
-        }
+    startPairs(m_state.colourTiles[std::size_t(colour)] & open & ~cellBit(target),
+        m_state.colourTiles[std::size_t(wanted)] & open & ~cellBit(deadEnd));
     int refused = 0;
     for (std::size_t head = 0; head < m_pairNodes.size() && m_pairNodes.size() < MostPairBoards; ++head) {
         const PairNode node = m_pairNodes[head];
@@ -421,7 +453,7 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
                 continue;
             const int carried = y == node.carried ? x : node.carried;
             const int next = y == node.next ? x : node.next;
-            if (!arrives && !firstTime(carried, next, y))
+            if (!arrives && !firstPairVisit(carried, next, y))
                 continue;
             if (arrives) {
                 if (takeWay(m_pairNodes, head, y))
@@ -438,6 +470,29 @@ bool Placer::fillIntoDeadEnd(int target, int deadEnd, int exit)
         }
     }
     return false;
+}
+
+// The search's first boards: each pair of a tile for the target and one for the dead end.
+void Placer::startPairs(Positions forTarget, Positions forDeadEnd)
+{
+    m_pairNodes.clear();
+    m_pairSeen.assign(std::size_t(Cells * Cells * Cells) / 64 + 1, 0);
+    for (Positions a = forTarget; a; a &= a - 1)
+        for (Positions b = forDeadEnd; b; b &= b - 1) {
+            const int carried = firstCell(a), next = firstCell(b);
+            if (carried != next && firstPairVisit(carried, next, m_state.x))
+                m_pairNodes.push_back({ m_state.tile, -1, static_cast<std::uint8_t>(carried),
+                    static_cast<std::uint8_t>(next), m_state.x });
+        }
+}
+
+bool Placer::firstPairVisit(int carried, int next, int x)
+{
+    const std::size_t k = (std::size_t(carried) * Cells + std::size_t(next)) * Cells + std::size_t(x);
+    const std::uint64_t bit = std::uint64_t { 1 } << (k % 64);
+    const bool seen = m_pairSeen[k / 64] & bit;
+    m_pairSeen[k / 64] |= bit;
+    return !seen;
 }
 
 // Every board the open squares can make, breadth first, until one is solved.
@@ -472,19 +527,25 @@ bool Placer::finish(const Deadline& deadline)
                 continue;
             boards.push_back({ next, static_cast<std::int32_t>(head), static_cast<std::uint8_t>(cell) });
             if (solved(next, m_squares)) {
-                std::vector<int> clicks;
-                for (std::int32_t at = static_cast<std::int32_t>(boards.size() - 1);
-                     boards[std::size_t(at)].parent >= 0; at = boards[std::size_t(at)].parent)
-                    clicks.push_back(boards[std::size_t(at)].cell);
-                std::reverse(clicks.begin(), clicks.end());
-                for (int c : clicks)
-                    click(c);
+                playEndgameTo(boards.size() - 1);
                 return true;
             }
         }
     }
     m_deadEndgames.insert(key(m_state));
     return false;
+}
+
+// Plays the clicks that led the endgame's search to the board at index.
+void Placer::playEndgameTo(std::size_t index)
+{
+    std::vector<int> clicks;
+    for (auto at = static_cast<std::int32_t>(index); m_endgame[std::size_t(at)].parent >= 0;
+         at = m_endgame[std::size_t(at)].parent)
+        clicks.push_back(m_endgame[std::size_t(at)].cell);
+    std::reverse(clicks.begin(), clicks.end());
+    for (int c : clicks)
+        click(c);
 }
 
 } // namespace solver::internal

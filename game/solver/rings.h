@@ -65,16 +65,29 @@ private:
     };
     // Fills squares until the endgame's few are left; false when stuck before.
     bool fillRings(const Deadline& deadline);
+    // The open square to fill next, none of those waiting; -1 if none keeps the rest open.
+    int nextSquare(Positions open, Positions waiting);
+    // Fills the target by carrying a tile there, or by one from the dead end its filling leaves.
+    bool fillSquare(int target, Positions open);
+    // Goes back a few squares of the try, to fill them another way.
+    void backUp();
     bool fill(int target);
+    void startCarries(int colour, Positions cells, std::array<std::array<bool, Cells>, Cells>& seen);
+    // Whether a tile moved onto the X's square at x from y may lock there on the way.
+    bool mayLockOnTheWay(const Node& node, int x, int y, int target) const;
     // Fills the target with its tile brought from the dead end its filling leaves, the X left in
     // the dead end and a tile of the dead end's colour beside it on its one way out, ready to
     // fill it next: a search over where the two tiles and the X stand that locks nothing else.
     bool fillIntoDeadEnd(int target, int deadEnd, int exit);
+    void startPairs(Positions forTarget, Positions forDeadEnd);
+    // Whether the search has not yet been where the two tiles and the X stand; marks it.
+    bool firstPairVisit(int carried, int next, int x);
     // Plays the clicks that led a search to the board at head, then the last: false, and nothing
     // played, if the board they leave has a proof of no solution.
     template <class SearchNode>
     bool takeWay(const std::vector<SearchNode>& nodes, std::size_t head, int last);
     bool finish(const Deadline& deadline);
+    void playEndgameTo(std::size_t index);
     void click(int cell);
     // Whether taking the cell out of the open ones, those not done, keeps them in one piece, with
     // no more dead ends than given.

@@ -178,20 +178,4 @@ namespace internal {
 
 } // namespace internal
 
-using namespace internal;
-
-Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order)
-{
-    const Unit1::Level* facts = Unit1::LevelAt(level);
-    if (!facts)
-        return 0;
-    if (facts->testedEntries == Unit1::EveryPositionButTheCentre)
-        return Everywhere & ~bit(Unit1::Centre);
-    Positions tested = 0;
-    for (int e = 1; e <= facts->testedEntries; ++e)
-        if (order[static_cast<Position>(e)] != Unit1::Centre)
-            tested |= bit(order[static_cast<Position>(e)]);
-    return tested;
-}
-
 } // namespace solver

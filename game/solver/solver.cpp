@@ -38,10 +38,14 @@ namespace {
     constexpr int LateBeamOpen[] = { 14, 18, 24, 30, 12, 16, 21, 27 };
     // How much wider than the first search those beams are.
     constexpr int LateWidthFactor = 3;
-    // The try of the rings after which small regions are tried every way: the first beam's.
+    // The try of the rings after which small regions are tried every way: the first beam's; and
+    // the try after which those whose search ran out of room are tried again with more.
     constexpr std::uint64_t RegionsAfter = 1;
+    constexpr std::uint64_t RegionsAgainAfter = 3;
     // The most time a found plan is shortened for.
-    constexpr std::chrono::milliseconds ShortenFor { 400 };
+    constexpr std::chrono::milliseconds ShortenFor { 1000 };
+    // How much wider the beams of each round of shortening are than the last's.
+    constexpr int ShortenWidening = 2;
 
     // The moves up to the first that solves the board; none if they never do. The plans come from
     // the packed state: played on the board, they answer to the game's own rule.
@@ -201,13 +205,14 @@ namespace {
     Answer solveLocked(const Board& board, const State& root, const Squares& squares, const Limits& limits,
         const Deadline& deadline)
     {
-        const Positions tested = board.tested & ~bit(Unit1::Centre);
+        const Positions tested = game::testable(board.tested);
         Placer placer(squares, tested);
         Beam beam(root, squares, tested);
         const int depthLimit = DepthPerEffort * beam.rootDistance() + DepthMargin;
         int beamWidth = std::clamp(limits.width, 1, MostWidth);
         std::uint64_t nextBeam = 1;
         std::vector<Position> plan;
+        std::vector<Positions> regions; // small regions not yet decided
         for (std::uint64_t attempt = 0; plan.empty() && !deadline.passed(); ++attempt) {
             if (placer.solve(root, attempt, deadline))
                 plan = firstSolved(board, placer.moves());
@@ -248,9 +253,13 @@ namespace {
             }
             // Most boards that the first tries and the first beam do not solve are lost, some for
             // a reason that a small region of them shows; its search is too slow for every board.
-            if (plan.empty() && attempt == RegionsAfter)
-                if (const Disproof d = disproveByRegions(root, squares, tested, deadline))
+            if (plan.empty() && (attempt == RegionsAfter || attempt == RegionsAgainAfter)) {
+                if (attempt == RegionsAfter)
+                    regions = smallRegions(root, squares);
+                const std::size_t most = attempt == RegionsAfter ? MostRegionBoards : MostRegionBoardsAgain;
+                if (const Disproof d = disproveByRegions(root, squares, tested, regions, most, deadline))
                     return noSolution(d);
+            }
         }
         if (plan.empty())
             return {};
@@ -265,10 +274,13 @@ namespace {
             if (shorter = firstSolved(board, std::move(shorter)); !shorter.empty())
                 plan = std::move(shorter);
         };
-        keep(straightened(root, plan, squares, tested, width, shortening));
-        keep(improve(root, plan, squares, tested, width, shortening));
-        keep(straightened(root, plan, squares, tested, width, shortening));
-        keep(shorten(root, plan, squares, tested, shortening));
+        // Each round with beams twice as wide as the last, while time is left.
+        for (int w = width; w <= MostWidth && !shortening.passed(); w *= ShortenWidening) {
+            keep(straightened(root, plan, squares, tested, w, shortening));
+            keep(improve(root, plan, squares, tested, w, shortening));
+            keep(straightened(root, plan, squares, tested, w, shortening));
+            keep(shorten(root, plan, squares, tested, shortening));
+        }
         return solution(plan);
     }
 
@@ -288,7 +300,7 @@ Answer solve(const game::Board& board, const Limits& limits)
         answer.outcome = Outcome::Solved;
         return answer;
     }
-    const Positions tested = board.tested & ~bit(Unit1::Centre);
+    const Positions tested = game::testable(board.tested);
     if (const Disproof d = disprove(root, squares, tested))
         return noSolution(d);
     if (limits.time <= std::chrono::milliseconds::zero())

@@ -77,7 +77,7 @@ struct Limits {
     int width = 160;
     // The whole search, on one core; past it the answer is Undecided. With zero, only the proofs
     // that take no search, and a board already solved, are answered.
-    std::chrono::milliseconds time { 10'000 };
+    std::chrono::milliseconds time { 2'000 };
     std::stop_token stop; // a stop requested ends the search soon after, Undecided
     // Told, on the searching thread, of the first complete plan found, before it is shortened:
     // clicks that end on the solved board, as Answer::moves would be. The search goes on.
@@ -92,10 +92,6 @@ Answer solve(const game::Board& board, const Limits& limits = {});
 // free squares, or one in a dead end, a free square other than the centre with one free neighbour,
 // which the X can only leave the way it came, putting the tile back.
 Position stuckTile(const game::Board& board);
-
-// Where a level locks tiles that reach their colour, as its row of DifficultyLevels says: the
-// first entries of the shuffled order, or every position but the centre; none at Easy.
-Positions testedAt(int level, const Unit1::ByPosition<std::uint8_t>& order);
 
 } // namespace solver
 
