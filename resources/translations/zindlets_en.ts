@@ -4,12 +4,12 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../../game/win.cpp" line="72"/>
+        <location filename="../../ui/celebration.cpp" line="63"/>
         <source>No game won yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../game/win.cpp" line="74"/>
+        <location filename="../../ui/celebration.cpp" line="65"/>
         <source>Best: %n moves.</source>
         <translation>
             <numerusform>Best: %n move.</numerusform>
@@ -17,12 +17,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../game/win.cpp" line="75"/>
+        <location filename="../../ui/celebration.cpp" line="66"/>
         <source>No game won without hints yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../../game/win.cpp" line="78"/>
+        <location filename="../../ui/celebration.cpp" line="69"/>
         <source>Won %n games.</source>
         <translation>
             <numerusform>Won %n game.</numerusform>
@@ -30,7 +30,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../game/win.cpp" line="80"/>
+        <location filename="../../ui/celebration.cpp" line="71"/>
         <source>Won %n games, all with hints.</source>
         <translation>
             <numerusform>Won %n game, with hints.</numerusform>
@@ -38,7 +38,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../game/win.cpp" line="82"/>
+        <location filename="../../ui/celebration.cpp" line="73"/>
         <source>Won %n games, %1 of them with hints.</source>
         <translation>
             <numerusform>Won %n game, %1 of them with hints.</numerusform>
@@ -46,275 +46,275 @@
         </translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="25"/>
+        <location filename="../../ui/colours.h" line="29"/>
         <source>red tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="26"/>
+        <location filename="../../ui/colours.h" line="30"/>
         <source>a red square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="27"/>
+        <location filename="../../ui/colours.h" line="31"/>
         <source>yellow tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="28"/>
+        <location filename="../../ui/colours.h" line="32"/>
         <source>a yellow square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="29"/>
+        <location filename="../../ui/colours.h" line="33"/>
         <source>aqua tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="30"/>
+        <location filename="../../ui/colours.h" line="34"/>
         <source>an aqua square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="31"/>
+        <location filename="../../ui/colours.h" line="35"/>
         <source>green tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="32"/>
+        <location filename="../../ui/colours.h" line="36"/>
         <source>a green square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="33"/>
+        <location filename="../../ui/colours.h" line="37"/>
         <source>blue tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="34"/>
+        <location filename="../../ui/colours.h" line="38"/>
         <source>a blue square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="35"/>
+        <location filename="../../ui/colours.h" line="39"/>
         <source>purple tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="36"/>
+        <location filename="../../ui/colours.h" line="40"/>
         <source>a purple square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="37"/>
+        <location filename="../../ui/colours.h" line="41"/>
         <source>fuchsia tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="38"/>
+        <location filename="../../ui/colours.h" line="42"/>
         <source>a fuchsia square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="39"/>
+        <location filename="../../ui/colours.h" line="43"/>
         <source>X tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/colours.h" line="40"/>
+        <location filename="../../ui/colours.h" line="44"/>
         <source>a black square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="28"/>
+        <location filename="../../game/levels.h" line="32"/>
         <source>Easy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="29"/>
+        <location filename="../../game/levels.h" line="33"/>
         <source>* Congratulations *<byte value="xd"/>      Easy Level<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="32"/>
+        <location filename="../../game/levels.h" line="36"/>
         <source>Level 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="33"/>
+        <location filename="../../game/levels.h" line="37"/>
         <source>* Congratulations *<byte value="xd"/>          Level 1<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="36"/>
+        <location filename="../../game/levels.h" line="40"/>
         <source>Level 2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="37"/>
+        <location filename="../../game/levels.h" line="41"/>
         <source>* Congratulations *<byte value="xd"/>          Level 2<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>   Now try Level 3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="40"/>
+        <location filename="../../game/levels.h" line="44"/>
         <source>Level 3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="41"/>
+        <location filename="../../game/levels.h" line="45"/>
         <source>* Congratulations *<byte value="xd"/>          Level 3<byte value="xd"/>  Game Completed<byte value="xd"/>   <byte value="xd"/>Now try HELL Level!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="44"/>
+        <location filename="../../game/levels.h" line="48"/>
         <source>Hell !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/levels.h" line="45"/>
+        <location filename="../../game/levels.h" line="49"/>
         <source>* CONGRATULATIONS *<byte value="xd"/>     ** HELL LEVEL **<byte value="xd"/>      Game Completed<byte value="xd"/>   <byte value="xd"/>     Now can you do it<byte value="xd"/>    again in less moves?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../game/moves.cpp" line="12"/>
+        <location filename="../../ui/play.cpp" line="20"/>
         <source>To move click on a Zindlet surrounding the black X Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="18"/>
+        <location filename="../../ui/access.cpp" line="19"/>
         <source>Board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="19"/>
+        <location filename="../../ui/access.cpp" line="20"/>
         <source>Game controls</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="20"/>
+        <location filename="../../ui/access.cpp" line="21"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="21"/>
+        <location filename="../../ui/access.cpp" line="22"/>
         <source>Help header</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="22"/>
+        <location filename="../../ui/access.cpp" line="23"/>
         <source>Difficulty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="23"/>
+        <location filename="../../ui/access.cpp" line="24"/>
         <source>Switches between the board and the help page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="24"/>
+        <location filename="../../ui/access.cpp" line="25"/>
         <source>Deals a new game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="25"/>
+        <location filename="../../ui/access.cpp" line="26"/>
         <source>Takes back the last move</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="26"/>
-        <location filename="../../ui/form1.cpp" line="124"/>
+        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../ui/form1.cpp" line="96"/>
         <source>Moves: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="27"/>
+        <location filename="../../ui/access.cpp" line="28"/>
         <source>Web link: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="28"/>
+        <location filename="../../ui/access.cpp" line="29"/>
         <source>Opens the maker&apos;s forum page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="29"/>
+        <location filename="../../ui/access.cpp" line="30"/>
         <source>Ends the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="30"/>
         <location filename="../../ui/access.cpp" line="31"/>
+        <location filename="../../ui/access.cpp" line="32"/>
         <source>Zindlets rings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="32"/>
+        <location filename="../../ui/access.cpp" line="33"/>
         <source>Help text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="33"/>
+        <location filename="../../ui/access.cpp" line="34"/>
         <source>Help source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="35"/>
+        <location filename="../../ui/access.cpp" line="36"/>
         <source>Square at row %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="42"/>
+        <location filename="../../ui/access.cpp" line="46"/>
         <source>row %1, column %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="46"/>
+        <location filename="../../ui/access.cpp" line="50"/>
         <source>uncoloured tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="47"/>
+        <location filename="../../ui/access.cpp" line="51"/>
         <source>an uncoloured square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="49"/>
+        <location filename="../../ui/access.cpp" line="53"/>
         <source>%1: %2 on %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="50"/>
+        <location filename="../../ui/access.cpp" line="54"/>
         <source>The %1 at %2 stands on %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="52"/>
+        <location filename="../../ui/access.cpp" line="56"/>
         <source> Move it with the arrow keys, or by playing a tile next to it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="54"/>
+        <location filename="../../ui/access.cpp" line="58"/>
         <source>, locked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/access.cpp" line="55"/>
+        <location filename="../../ui/access.cpp" line="59"/>
         <source> It is locked on its own colour.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="98"/>
+        <location filename="../../ui/form1.cpp" line="70"/>
         <source>HELP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../ui/form1.cpp" line="77"/>
         <location filename="../../ui/layout.cpp" line="138"/>
-        <location filename="../../ui/form1.cpp" line="105"/>
         <source>PLAY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/form1.cpp" line="118"/>
+        <location filename="../../ui/form1.cpp" line="90"/>
         <source>Can&apos;t open link</source>
         <translation type="unfinished"></translation>
     </message>
@@ -324,53 +324,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/hints.cpp" line="16"/>
+        <location filename="../../ui/hints.cpp" line="17"/>
         <source>The hint found no way on from here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="135"/>
+        <location filename="../../ui/keyboard.cpp" line="137"/>
         <source>Move the X with the arrow keys or the numeric keypad.
 %1 marks each colour with its own symbol.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="138"/>
+        <location filename="../../ui/keyboard.cpp" line="140"/>
         <source>%1 shows the next move.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="143"/>
+        <location filename="../../ui/keyboard.cpp" line="145"/>
         <source>%1 outlines the tile to play next and gives it the focus.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="144"/>
+        <location filename="../../ui/keyboard.cpp" line="146"/>
         <source>%1 deals the same deal again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="156"/>
+        <location filename="../../ui/keyboard.cpp" line="178"/>
         <source>New Game (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="157"/>
+        <location filename="../../ui/keyboard.cpp" line="179"/>
         <source>Undo (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="158"/>
+        <location filename="../../ui/keyboard.cpp" line="180"/>
         <source>Help page or board (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="159"/>
+        <location filename="../../ui/keyboard.cpp" line="181"/>
         <source>Close (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/keyboard.cpp" line="177"/>
+        <location filename="../../ui/keyboard.cpp" line="196"/>
         <source>New Game (%1); the same deal again: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,40 +410,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="17"/>
+        <location filename="../../ui/winnable.cpp" line="18"/>
         <source>No solution from here: undo the last move or deal a new game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="18"/>
+        <location filename="../../ui/winnable.cpp" line="19"/>
         <source>No solution from here: deal a new game.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="19"/>
+        <location filename="../../ui/winnable.cpp" line="20"/>
         <source>Deal only games that can be won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="124"/>
+        <location filename="../../ui/winnable.cpp" line="104"/>
         <source>Same deal again</source>
         <comment>a lost board&apos;s box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="128"/>
+        <location filename="../../ui/winnable.cpp" line="108"/>
         <source>Undo</source>
         <comment>a lost board&apos;s box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="131"/>
+        <location filename="../../ui/winnable.cpp" line="111"/>
         <source>New game</source>
         <comment>a lost board&apos;s box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../ui/winnable.cpp" line="133"/>
+        <location filename="../../ui/winnable.cpp" line="113"/>
         <source>Close</source>
         <comment>a lost board&apos;s box</comment>
         <translation type="unfinished"></translation>
