@@ -11,6 +11,9 @@ namespace {
     // The most boards a beam finds: past them its tables would take tens of megabytes, and
     // growing them would hold the search up past its deadline.
     constexpr std::size_t MostSeen = std::size_t { 1 } << 19;
+    // The bits for the boards kept: 2^20 of them, taken from the top of its hash.
+    constexpr int KeptBitShift = 64 - 20;
+    constexpr std::size_t KeptBitWords = (std::size_t { 1 } << 20) / 64;
 
     // What a pinching lock counts for in the beam, in steps of distance.
     constexpr int PinchPenalty = 6;
@@ -98,6 +101,28 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
     // later step: held against those kept then, it may win a place it lost before.
     HashSet kept, layer;
     kept.insert(m_root.hash);
+    // A bit for each kept board's hash, in a table small enough to stay in the cache: most moves
+    // lead to boards never kept, and a clear bit says so without a look in the set.
+    struct Words {
+        std::vector<std::uint64_t> bits = zeroedWords(KeptBitWords);
+        Words() = default;
+        Words(const Words&) = delete;
+        Words& operator=(const Words&) = delete;
+        ~Words() { giveBack(std::move(bits)); }
+    } table;
+    std::vector<std::uint64_t>& keptBits = table.bits;
+    auto markKept = [&keptBits](std::uint64_t hash) {
+        const auto bit = static_cast<std::size_t>(hash >> KeptBitShift);
+        keptBits[bit >> 6] |= std::uint64_t { 1 } << (bit & 63);
+    };
+    auto mayBeKept = [&keptBits](std::uint64_t hash) {
+        const auto bit = static_cast<std::size_t>(hash >> KeptBitShift);
+        return (keptBits[bit >> 6] >> (bit & 63) & 1) != 0;
+    };
+    markKept(m_root.hash);
+    // Where each board's X came from: without tested squares, the move back leads to the board
+    // before, always kept.
+    std::vector<std::uint8_t> cameFrom { std::uint8_t(Cells) };
     std::size_t seen = 1; // the boards found, the same boards counted again at each step
     std::vector<State> beam { m_root };
     std::vector<std::vector<Step>> steps;
@@ -114,7 +139,7 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
             const State& s = beam[i];
             for (int k = 0; k < t.neighbourCount[s.x]; ++k) {
                 const int cell = t.neighbours[s.x][std::size_t(k)];
-                if (s.locked >> cell & 1)
+                if ((cell == cameFrom[i] && m_tested == 0) || s.locked >> cell & 1)
                     continue;
                 const int c = s.tile[std::size_t(cell)];
                 std::uint64_t hash = s.hash ^ t.tileKey[s.x][Black] ^ t.tileKey[s.x][std::size_t(c)]
@@ -122,7 +147,7 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 const bool locks = locksOn(m_tested, positionOf(s.x), m_squares[std::size_t(c)] >> s.x & 1);
                 if (locks)
                     hash ^= t.lockKey[s.x];
-                if (kept.contains(hash) || !layer.insert(hash))
+                if ((mayBeKept(hash) && kept.contains(hash)) || !layer.insert(hash))
                     continue;
                 // The effort only now: most moves lead back to boards already kept.
                 const Positions moved = cellBit(cell) | cellBit(s.x);
@@ -158,8 +183,11 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
         next.reserve(keep);
         std::vector<Step> moves;
         moves.reserve(keep);
+        cameFrom.clear();
         for (const Candidate& candidate : candidates) {
             kept.insert(candidate.hash);
+            markKept(candidate.hash);
+            cameFrom.push_back(beam[candidate.parent].x);
             next.push_back(apply(beam[candidate.parent], candidate));
             moves.push_back({ candidate.parent, candidate.cell });
         }
