@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -248,8 +247,10 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     // marking it maximised, hints of a fixed size or not: the window asks for its own size back.
     if (event->type() == QEvent::Resize)
         if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+            // The window's size, not the event's: a resize event held back while the window was
+            // first laid out arrives with the size of then, after the compositor's has been taken.
             const QSize own = window->minimumSize();
-            if (own == window->maximumSize() && static_cast<QResizeEvent*>(event)->size() != own)
+            if (own == window->maximumSize() && window->size() != own)
                 QMetaObject::invokeMethod(
                     window,
                     [window] {
