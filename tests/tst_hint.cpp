@@ -135,22 +135,11 @@ int openBoxes()
 }
 } // namespace
 
-// Stands in for the solver on the hint's worker: each search waits there until the test lets it go
-// or the hint stops it, and then asks the real solver. answerWhenStopped makes a stopped search
-// answer as if it had never been stopped, as one whose answer crossed the stop would.
-class HeldSearch {
+// What the stand-ins for the solver below share: a search waits in hold() until the test lets
+// every search go or the hint stops it, for a while at most, so that a test whose window waits
+// for its worker fails rather than hangs.
+class SearchGate {
 public:
-    explicit HeldSearch(bool answerWhenStopped = false)
-        : m_answerWhenStopped(answerWhenStopped)
-    {
-        Hint::setSearchForTesting(
-            [this](const game::Board& board, const solver::Limits& limits) { return run(board, limits); });
-    }
-    // Only once no worker can be left in run(): the window that ran them has gone.
-    ~HeldSearch() { Hint::setSearchForTesting({}); }
-    HeldSearch(const HeldSearch&) = delete;
-    HeldSearch& operator=(const HeldSearch&) = delete;
-
     // Lets every search go on, those waiting and those to come.
     void release()
     {
@@ -171,20 +160,58 @@ public:
         return m_wake.wait_for(lock, std::chrono::seconds(15), [this, n] { return m_stopped >= n; });
     }
 
+protected:
+    enum class Held { Released, Stopped, TimedOut };
+    Held hold(const solver::Limits& limits)
+    {
+        const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_until(lock, limits.stop, most, [this] { return m_released; }))
+            return Held::Released;
+        return limits.stop.stop_requested() ? Held::Stopped : Held::TimedOut;
+    }
+    // A search that a stop let go counts as stopped once all else it does for the test is done:
+    // a test that waits for the stop then reads the rest.
+    void countStop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_stopped;
+        }
+        m_wake.notify_all();
+    }
+
+    std::atomic<int> m_begun { 0 };
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    bool m_released = false;
+    std::atomic<int> m_stopped { 0 };
+};
+
+// Stands in for the solver on the hint's worker: each search waits there until the test lets it go
+// or the hint stops it, and then asks the real solver. answerWhenStopped makes a stopped search
+// answer as if it had never been stopped, as one whose answer crossed the stop would.
+class HeldSearch : public SearchGate {
+public:
+    explicit HeldSearch(bool answerWhenStopped = false)
+        : m_answerWhenStopped(answerWhenStopped)
+    {
+        Hint::setSearchForTesting(
+            [this](const game::Board& board, const solver::Limits& limits) { return run(board, limits); });
+    }
+    // Only once no worker can be left in run(): the window that ran them has gone.
+    ~HeldSearch() { Hint::setSearchForTesting({}); }
+    HeldSearch(const HeldSearch&) = delete;
+    HeldSearch& operator=(const HeldSearch&) = delete;
+
 private:
     solver::Answer run(const game::Board& board, const solver::Limits& limits)
     {
         ++m_begun;
-        // Held for a while at most, so that a test whose window waits for its worker fails
-        // rather than hangs.
-        const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        std::unique_lock lock(m_mutex);
-        if (!m_wake.wait_until(lock, limits.stop, most, [this] { return m_released; })
-            && limits.stop.stop_requested()) {
-            ++m_stopped;
-            m_wake.notify_all();
-        }
-        lock.unlock();
+        if (hold(limits) == Held::Stopped)
+            countStop();
         solver::Limits given = limits;
         if (m_answerWhenStopped)
             given.stop = {};
@@ -192,17 +219,12 @@ private:
     }
 
     const bool m_answerWhenStopped;
-    std::mutex m_mutex;
-    std::condition_variable_any m_wake;
-    bool m_released = false;
-    std::atomic<int> m_begun { 0 };
-    std::atomic<int> m_stopped { 0 };
 };
 
 // Stands in for the solver on the hint's worker with plans given by the test: tells of the first
 // as the solver tells of its first complete plan, then waits until the test lets it go or the hint
 // stops it, and answers with the shorter plan; stopped, it answers nothing, as the solver does.
-class ScriptedShortening {
+class ScriptedShortening : public SearchGate {
 public:
     // answerWhenStopped makes a stopped search answer all the same, as one whose answer crossed
     // the stop would.
@@ -220,22 +242,7 @@ public:
     ScriptedShortening(const ScriptedShortening&) = delete;
     ScriptedShortening& operator=(const ScriptedShortening&) = delete;
 
-    void release()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_released = true;
-        }
-        m_wake.notify_all();
-    }
-    int begun() const { return m_begun; }
-    int stopped() const { return m_stopped; }
     int answered() const { return m_answered; }
-    [[nodiscard]] bool waitUntilStopped(int n)
-    {
-        std::unique_lock lock(m_mutex);
-        return m_wake.wait_for(lock, std::chrono::seconds(15), [this, n] { return m_stopped >= n; });
-    }
 
 private:
     solver::Answer run(const solver::Limits& limits)
@@ -243,17 +250,15 @@ private:
         ++m_begun;
         if (limits.firstPlan)
             limits.firstPlan(m_first);
-        const auto most = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        std::unique_lock lock(m_mutex);
-        if (!m_wake.wait_until(lock, limits.stop, most, [this] { return m_released; })) {
-            if (limits.stop.stop_requested()) {
-                ++m_stopped;
-                m_wake.notify_all();
-            }
-            if (!m_answerWhenStopped)
-                return {};
+        const Held held = hold(limits);
+        if (held != Held::Released && !m_answerWhenStopped) {
+            if (held == Held::Stopped)
+                countStop();
+            return {};
         }
         ++m_answered;
+        if (held == Held::Stopped)
+            countStop();
         solver::Answer answer;
         answer.outcome = solver::Outcome::Solution;
         answer.moves = m_shorter;
@@ -263,11 +268,6 @@ private:
     const std::vector<Position> m_first;
     const std::vector<Position> m_shorter;
     const bool m_answerWhenStopped;
-    std::mutex m_mutex;
-    std::condition_variable_any m_wake;
-    bool m_released = false;
-    std::atomic<int> m_begun { 0 };
-    std::atomic<int> m_stopped { 0 };
     std::atomic<int> m_answered { 0 };
 };
 
