@@ -22,12 +22,7 @@ FreshFigures freshDeals(TForm1& form, int deals)
             form.BitBtn51->click();
             boards.push_back(form.CurrentBoard());
         }
-        Tally tally;
-        const std::vector<Timed> timed = timedSolveAll(boards);
-        for (std::size_t i = 0; i < timed.size(); ++i) {
-            tally.add(timed[i]);
-            noteUndecided(boards[i], timed[i]);
-        }
+        const Tally tally = tallyAll(boards);
         figures.ms.insert(figures.ms.end(), tally.ms.begin(), tally.ms.end());
         figures.firstMs.insert(figures.firstMs.end(), tally.firstMs.begin(), tally.firstMs.end());
         figures.moves += tally.moves;

@@ -42,12 +42,7 @@ std::vector<double> midGame(TForm1& form, int positions)
             }
             boards.push_back(form.CurrentBoard());
         }
-        Tally tally;
-        const std::vector<Timed> timed = timedSolveAll(boards);
-        for (std::size_t i = 0; i < timed.size(); ++i) {
-            tally.add(timed[i]);
-            noteUndecided(boards[i], timed[i]);
-        }
+        const Tally tally = tallyAll(boards);
         all.insert(all.end(), tally.ms.begin(), tally.ms.end());
         std::printf(
             "%s, %d positions after 30 to 150 random moves: solved %d, proven dead %d (%d by a stuck tile, "

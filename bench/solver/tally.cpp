@@ -93,4 +93,15 @@ void Tally::add(const Timed& timed)
     }
 }
 
+Tally tallyAll(const std::vector<Board>& boards)
+{
+    Tally tally;
+    const std::vector<Timed> timed = timedSolveAll(boards);
+    for (std::size_t i = 0; i < timed.size(); ++i) {
+        tally.add(timed[i]);
+        noteUndecided(boards[i], timed[i]);
+    }
+    return tally;
+}
+
 } // namespace bench

@@ -43,6 +43,9 @@ struct Tally {
     void add(const Timed& timed);
 };
 
+// Solves the boards on the bench's cores, tallies their answers and notes the undecided and slow.
+Tally tallyAll(const std::vector<game::Board>& boards);
+
 } // namespace bench
 
 #endif
