@@ -89,26 +89,14 @@ Following playThrough(TForm1& form, int deals)
         }
         Following tally;
         for (const Following& one : onCores<Following>(boards.size(),
-                 [&boards, &draws](std::size_t i) { return followHints(boards[i], draws[i]); })) {
-            tally.won += one.won;
-            tally.lostAtDeal += one.lostAtDeal;
-            tally.ledAstray += one.ledAstray;
-            tally.undecided += one.undecided;
-            tally.undecidedLater += one.undecidedLater;
-            tally.moves += one.moves;
-            tally.bounds += one.bounds;
-        }
+                 [&boards, &draws](std::size_t i) { return followHints(boards[i], draws[i]); }))
+            tally += one;
         std::printf(
             "%s, following the hints on %d fresh deals: won %d, said lost at the deal %d, led astray %d, "
             "undecided %d (%d of them after hinted moves); moves %.3f x the bound\n",
             LevelNames[level], deals, tally.won, tally.lostAtDeal, tally.ledAstray, tally.undecided,
             tally.undecidedLater, tally.bounds ? double(tally.moves) / double(tally.bounds) : 0.0);
-        hints.won += tally.won;
-        hints.lostAtDeal += tally.lostAtDeal;
-        hints.ledAstray += tally.ledAstray;
-        hints.undecided += tally.undecided;
-        hints.moves += tally.moves;
-        hints.bounds += tally.bounds;
+        hints += tally;
     }
 
     return hints;

@@ -42,6 +42,17 @@ FreshFigures freshDeals(TForm1& form, int deals);
 struct Following {
     int won = 0, lostAtDeal = 0, ledAstray = 0, undecided = 0, undecidedLater = 0;
     long moves = 0, bounds = 0; // over the games won: the moves played, the least travel of their deals
+    Following& operator+=(const Following& other)
+    {
+        won += other.won;
+        lostAtDeal += other.lostAtDeal;
+        ledAstray += other.ledAstray;
+        undecided += other.undecided;
+        undecidedLater += other.undecidedLater;
+        moves += other.moves;
+        bounds += other.bounds;
+        return *this;
+    }
 };
 // Fresh deals at each level that locks, played by following the hints alone.
 Following playThrough(TForm1& form, int deals);
