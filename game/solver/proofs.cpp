@@ -502,26 +502,25 @@ std::vector<Positions> smallRegions(const State& s, const Squares& squares)
     return regions;
 }
 
-Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
-    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline)
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, Regions& regions,
+    std::size_t most, const Deadline& deadline)
 {
-    std::vector<Positions> open;
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (deadline.passed()) {
-            open.insert(open.end(), regions.begin() + std::ptrdiff_t(i), regions.end());
-            break;
-        }
-        const RegionEnd end = RegionSearch(s, squares, tested, regions[i]).run(most, deadline);
+    std::size_t i = 0;
+    for (; i < regions.untried.size() && !deadline.passed(); ++i) {
+        const RegionEnd end = RegionSearch(s, squares, tested, regions.untried[i]).run(most, deadline);
         if (end == RegionEnd::Never) {
             Disproof d;
             d.proof = Proof::RegionTried;
-            d.pocket = regions[i];
+            d.pocket = regions.untried[i];
             return d;
         }
+        // One that the deadline cut short is tried again as it was.
+        if (end == RegionEnd::TooMany && deadline.passed())
+            break;
         if (end == RegionEnd::TooMany)
-            open.push_back(regions[i]);
+            regions.outOfRoom.push_back(regions.untried[i]);
     }
-    regions = std::move(open);
+    regions.untried.erase(regions.untried.begin(), regions.untried.begin() + std::ptrdiff_t(i));
     return {};
 }
 
