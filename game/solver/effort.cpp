@@ -18,6 +18,29 @@ namespace {
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits));
     }
 
+    // The subsets of seven squares, by their size: those of size t from start[t] on.
+    struct SubsetsBySize {
+        std::array<std::uint8_t, 1 << 7> order {};
+        std::array<int, 9> start {};
+    };
+
+    const SubsetsBySize& subsetsBySize()
+    {
+        static const SubsetsBySize subsets = [] {
+            SubsetsBySize s;
+            int k = 0;
+            for (int t = 0; t <= 7; ++t) {
+                s.start[std::size_t(t)] = k;
+                for (unsigned taken = 0; taken < (1u << 7); ++taken)
+                    if (countOf(taken) == t)
+                        s.order[std::size_t(k++)] = static_cast<std::uint8_t>(taken);
+            }
+            s.start[8] = k;
+            return s;
+        }();
+        return subsets;
+    }
+
 } // namespace
 
 EffortTable::EffortTable(const Squares& squares)
@@ -123,20 +146,24 @@ EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
     for (Positions left = tiles; left && n < m; left &= left - 1)
         row[std::size_t(n++)] = &weights[std::size_t(firstCell(left))];
     // Over subsets of the squares taken, by the first tiles: each subset's best from those a
-    // square smaller, the last tile on the square left out.
+    // square smaller, the last tile on the square left out. The subsets come by their size, so
+    // that each is reached only once those a square smaller are done.
+    const SubsetsBySize& subsets = subsetsBySize();
     std::array<std::uint8_t, 1 << 7> best {};
     const unsigned all = (1u << m) - 1;
-    for (unsigned taken = 1; taken <= all; ++taken) {
-        const int t = countOf(taken);
-        if (t > n)
-            continue;
+    for (int t = 1; t <= n; ++t) {
         const Best& last = *row[std::size_t(t - 1)];
-        int least = std::numeric_limits<int>::max();
-        for (unsigned left = taken; left; left &= left - 1) {
-            const auto s = static_cast<unsigned>(std::countr_zero(left));
-            least = std::min(least, best[taken & ~(1u << s)] + last[s]);
+        for (int k = subsets.start[std::size_t(t)]; k < subsets.start[std::size_t(t + 1)]; ++k) {
+            const unsigned taken = subsets.order[std::size_t(k)];
+            if (taken & ~all)
+                continue;
+            int least = std::numeric_limits<int>::max();
+            for (unsigned left = taken; left; left &= left - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(left));
+                least = std::min(least, best[taken & ~(1u << s)] + last[s]);
+            }
+            best[taken] = static_cast<std::uint8_t>(least);
         }
-        best[taken] = static_cast<std::uint8_t>(least);
     }
     Best result {};
     if (n == m)

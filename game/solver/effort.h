@@ -25,6 +25,13 @@ public:
     // then cost a few additions.
     int cost(int colour, Positions tiles, int cell);
 
+    // Brings the slot of a look-up into the cache.
+    void prefetch(int colour, Positions tiles) const
+    {
+        const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - SizeBits))]);
+    }
+
     // Fills in the state's costs and distance.
     void measure(State& s);
 
