@@ -43,7 +43,7 @@ namespace {
 
 } // namespace
 
-EffortTable::EffortTable(const Squares& squares)
+EffortTable::EffortTable(const Squares& squares, Weighing weighing)
     : m_goal(squares)
     , m_slots(zeroedWords(Size))
     , m_others(zeroedWords(2 * OthersSize))
@@ -52,9 +52,11 @@ EffortTable::EffortTable(const Squares& squares)
     for (int c = 0; c < Colours; ++c) {
         int j = 0;
         for (Positions left = m_goal[std::size_t(c)]; left && j < 7; left &= left - 1, ++j)
-            for (int cell = 0; cell < Cells; ++cell)
-                m_weight[std::size_t(c)][std::size_t(cell)][std::size_t(j)] = static_cast<std::uint8_t>(
-                    weight(distance[std::size_t(cell)][std::size_t(firstCell(left))]));
+            for (int cell = 0; cell < Cells; ++cell) {
+                const int steps = distance[std::size_t(cell)][std::size_t(firstCell(left))];
+                m_weight[std::size_t(c)][std::size_t(cell)][std::size_t(j)]
+                    = static_cast<std::uint8_t>(weighing == Weighing::Steps ? steps : weight(steps));
+            }
         m_count[std::size_t(c)] = j;
     }
 }
@@ -65,21 +67,9 @@ EffortTable::~EffortTable()
     giveBack(std::move(m_others));
 }
 
-int EffortTable::cost(int colour, Positions tiles)
+int EffortTable::fill(int colour, Positions tiles, int cell, std::size_t i)
 {
-    return cost(colour, tiles, -1);
-}
-
-int EffortTable::cost(int colour, Positions tiles, int cell)
-{
-    const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
-    std::size_t i = slotOf(key, SizeBits);
-    for (;; i = (i + 1) & (Size - 1)) {
-        if ((m_slots[i] & KeyMask) == key)
-            return static_cast<int>(m_slots[i] >> CostShift);
-        if (m_slots[i] == 0)
-            break;
-    }
+    const std::uint64_t key = keyOf(colour, tiles);
     if (m_used * 2 > Size) {
         std::fill(m_slots.begin(), m_slots.end(), 0);
         m_used = 0;
@@ -105,7 +95,7 @@ int EffortTable::cost(int colour, Positions tiles, int cell)
 
 EffortTable::Best EffortTable::others(int colour, Positions tiles)
 {
-    const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
+    const std::uint64_t key = keyOf(colour, tiles);
     std::size_t i = slotOf(key, OthersBits);
     for (;; i = (i + 1) & (OthersSize - 1)) {
         if (m_others[2 * i] == key) {
@@ -172,6 +162,14 @@ EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
         for (int j = 0; j < m; ++j)
             result[std::size_t(j)] = best[all & ~(1u << j)];
     return result;
+}
+
+int leastTravel(const State& s, const Squares& squares)
+{
+    EffortTable steps(squares, EffortTable::Weighing::Steps);
+    State measured = s;
+    steps.measure(measured);
+    return measured.distance;
 }
 
 } // namespace solver::internal
