@@ -143,7 +143,8 @@ EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
     const unsigned all = (1u << m) - 1;
     for (int t = 1; t <= n; ++t) {
         const Best& last = *row[std::size_t(t - 1)];
-        for (int k = subsets.start[std::size_t(t)]; k < subsets.start[std::size_t(t + 1)]; ++k) {
+        const auto size = static_cast<std::size_t>(t);
+        for (int k = subsets.start[size]; k < subsets.start[size + 1]; ++k) {
             const unsigned taken = subsets.order[std::size_t(k)];
             if (taken & ~all)
                 continue;
