@@ -124,6 +124,13 @@ void tst_solver::answers_data()
                                           "YYYYYYY", "RRRRRRR" }
                                    << NoLocks << Outcome::Solution << 840 << Proof::None << 0
                                    << solver::Positions {} << QString();
+    // A deal on which both beams go wrong early: their plans took 103 moves, 1.47 times the 70
+    // steps its tiles must travel at least (as the bench's own check counts them). Tried again
+    // wider and straightened, it takes at most 1.45 times those steps.
+    QTest::newRow("a deal the beams first make long work of")
+        << 0 << QStringList { "BPFRFAP", "BGRBRPP", "AGAAGFY", "YRPXBRA", "YGRBBRY", "GYFYYBF", "GFPPFAA" }
+        << QStringList { "AGFRFYR", "GPRARPA", "YPPAABB", "RGGXYBA", "YYRPFRG", "PFBBYFB", "YFAFPBG" }
+        << NoLocks << Outcome::Solution << 101 << Proof::None << 0 << solver::Positions {} << QString();
     // The X in the top-left corner behind three locked tiles; the red from there is on the centre.
     QTest::newRow("the X walled in") << 0 << Solved
                                      << QStringList { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB",

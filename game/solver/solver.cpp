@@ -30,6 +30,12 @@ namespace {
     // How much wider than the first search the beams are on a board without locks: the rings
     // always solve it, so the beams' time goes to shorter plans.
     constexpr int FreeWidthFactor = 2;
+    // A beam's plan this long against the least its tiles must travel, on a board without locks,
+    // is rare, and comes where both beams went wrong early: they run again this many times as
+    // wide, and their plan is straightened. Some 6 deals in 1,000, each then taking a few hundred
+    // ms. (Where the ring-by-ring plan is still the shortest, the board is beyond the beams.)
+    constexpr double FreeTailRatio = 1.40;
+    constexpr int FreeTailWidthFactor = 3;
     // After each try of the ring-by-ring method that fails, the beam runs from one of its boards,
     // with this many squares open or a few less: in turn nearer the end and further back. The
     // rings fill the squares one at a time, and where a thin passage is left among the open
@@ -204,6 +210,22 @@ namespace {
         if (back.run(width, backLimit, deadline) == Beam::End::Found)
             if (std::vector<Position> shorter = firstSolved(board, backwards(back.plan())); !shorter.empty())
                 plan = std::move(shorter);
+        if (!plan.empty() && (sure.empty() || plan.size() < sure.size())
+            && double(plan.size()) > FreeTailRatio * leastTravel(root, squares)) {
+            const int wide = std::clamp(FreeTailWidthFactor * width, 1, MostWidth);
+            Beam again(root, squares, 0);
+            if (again.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
+                plan = again.plan();
+            Beam backAgain(solvedState, squares, 0, arrangement(root));
+            if (backAgain.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
+                if (std::vector<Position> shorter = firstSolved(board, backwards(backAgain.plan()));
+                    !shorter.empty())
+                    plan = std::move(shorter);
+            if (std::vector<Position> shorter
+                = firstSolved(board, straightened(root, plan, squares, 0, wide, deadline));
+                !shorter.empty() && shorter.size() < plan.size())
+                plan = std::move(shorter);
+        }
         if (plan.empty())
             return {};
         return solution(plan);
