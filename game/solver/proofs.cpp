@@ -580,7 +580,13 @@ Disproof disprove(const State& s, const Squares& squares, Positions tested)
         d.stuck = positionOf(firstCell(tiles));
         return d;
     }
-    const Cuts cuts = cutsOf(Everywhere & ~s.locked);
+    // The searches ask again and again about boards that lock the same squares.
+    thread_local Positions cutFree = 0;
+    thread_local Cuts cuts;
+    if (const Positions free = Everywhere & ~s.locked; free != cutFree) {
+        cuts = cutsOf(free);
+        cutFree = free;
+    }
     if (Disproof d = pocketProof(s, squares, cuts))
         return d;
     if (Disproof d = colourProof(s, squares, tested, cuts))

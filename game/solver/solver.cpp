@@ -42,6 +42,8 @@ namespace {
     // the try after which those whose search ran out of room are tried again with more.
     constexpr std::uint64_t RegionsAfter = 1;
     constexpr std::uint64_t RegionsAgainAfter = 3;
+    // The most regions tried again, the smallest: each takes up to a million boards.
+    constexpr std::size_t MostRegionsAgain = 4;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 1000 };
     // How much wider the beams of each round of shortening are than the last's.
@@ -256,6 +258,8 @@ namespace {
             if (plan.empty() && (attempt == RegionsAfter || attempt == RegionsAgainAfter)) {
                 if (attempt == RegionsAfter)
                     regions = smallRegions(root, squares);
+                else if (regions.size() > MostRegionsAgain)
+                    regions.resize(MostRegionsAgain);
                 const std::size_t most = attempt == RegionsAfter ? MostRegionBoards : MostRegionBoardsAgain;
                 if (const Disproof d = disproveByRegions(root, squares, tested, regions, most, deadline))
                     return noSolution(d);
