@@ -33,6 +33,9 @@ Timed timedSolve(const Board& board)
     };
     bool planned = false;
     solver::Limits limits;
+    // Another budget than the hint's, to see which boards more time decides.
+    if (const char* ms = std::getenv("SOLVER_BENCH_TIME_MS"); ms && std::atoi(ms) > 0)
+        limits.time = std::chrono::milliseconds(std::atoi(ms));
     limits.firstPlan = [&](const std::vector<Position>&) {
         if (!planned)
             timed.firstMs = since();
