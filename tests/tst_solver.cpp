@@ -124,6 +124,13 @@ void tst_solver::answers_data()
                                           "YYYYYYY", "RRRRRRR" }
                                    << NoLocks << Outcome::Solution << 840 << Proof::None << 0
                                    << solver::Positions {} << QString();
+    // A deal on which both beams go wrong early: their plans took 103 moves, 1.47 times the 70
+    // steps its tiles must travel at least (as the bench's own check counts them). Tried again
+    // wider and straightened, it takes at most 1.45 times those steps.
+    QTest::newRow("a deal the beams first make long work of")
+        << 0 << QStringList { "BPFRFAP", "BGRBRPP", "AGAAGFY", "YRPXBRA", "YGRBBRY", "GYFYYBF", "GFPPFAA" }
+        << QStringList { "AGFRFYR", "GPRARPA", "YPPAABB", "RGGXYBA", "YYRPFRG", "PFBBYFB", "YFAFPBG" }
+        << NoLocks << Outcome::Solution << 101 << Proof::None << 0 << solver::Positions {} << QString();
     // The X in the top-left corner behind three locked tiles; the red from there is on the centre.
     QTest::newRow("the X walled in") << 0 << Solved
                                      << QStringList { "XRRRRRR", "YYYYYYY", "AAAAAAA", "GGGRGGG", "BBBBBBB",
@@ -179,12 +186,13 @@ void tst_solver::answers_data()
         << solver::Positions {} << QStringLiteral("R");
     QTest::newRow("Level 1, the reds pass") << 1 << lane << lanesTiles << lanesLocks << Outcome::Solution
                                             << 60 << Proof::None << 0 << solver::Positions {} << QString();
-    // Six squares round the centre at Hell, and no proof that needs no search: every board they
-    // can make must be tried to find that none is solved.
+    // Six free squares by the centre at Hell, a blue and a green tile each on the other's square,
+    // and no proof that needs no search; nor does the search of a small region find it lost:
+    // every board they can make must be tried to find that none is solved.
     QTest::newRow("Hell, a knot by the centre")
         << 4 << Solved
-        << QStringList { "RRRRRRR", "YYBYYYY", "AAXGAAA", "GGAAGGG", "BBBYBBB", "PPPPPPP", "FFFFFFF" }
-        << QStringList { "LLLLLLL", "LL.LLLL", "LL..LLL", "LL..LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL" }
+        << QStringList { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGBG", "BBBBGBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLLLLLL", "LLLLLLL", "LLLL.LL", "LL..L.L", "LLLL.LL", "LLL.LLL", "LLLLLLL" }
         << Outcome::NoSolution << 0 << Proof::EveryBoardTried << 0 << solver::Positions {} << QString();
     // Two deals of the game's at Hell, with tiles locked by the centre from the start. A passage
     // one square wide runs between those locks and the edge: each square of it filled leaves the
@@ -321,8 +329,8 @@ void tst_solver::sharedHashes_data()
         << solver::Outcome::Solution << 3;
     // As in answers(): lost, and proven so only by trying every board.
     QTest::newRow("Hell, a knot by the centre")
-        << QStringList { "RRRRRRR", "YYBYYYY", "AAXGAAA", "GGAAGGG", "BBBYBBB", "PPPPPPP", "FFFFFFF" }
-        << QStringList { "LLLLLLL", "LL.LLLL", "LL..LLL", "LL..LLL", "LLL.LLL", "LLLLLLL", "LLLLLLL" }
+        << QStringList { "RRRRRRR", "YYYYYYY", "AAAAAAA", "GGGXGBG", "BBBBGBB", "PPPPPPP", "FFFFFFF" }
+        << QStringList { "LLLLLLL", "LLLLLLL", "LLLL.LL", "LL..L.L", "LLLL.LL", "LLL.LLL", "LLLLLLL" }
         << solver::Outcome::NoSolution << 0;
 }
 

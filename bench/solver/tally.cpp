@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stop_token>
 
 namespace bench {
 
@@ -33,15 +34,33 @@ Timed timedSolve(const Board& board)
     };
     bool planned = false;
     solver::Limits limits;
-    limits.firstPlan = [&](const std::vector<Position>&) {
+    // Another budget than the hint's, to see which boards more time decides.
+    if (const char* ms = std::getenv("SOLVER_BENCH_TIME_MS"); ms && std::atoi(ms) > 0)
+        limits.time = std::chrono::milliseconds(std::atoi(ms));
+    // Or the search stopped at its first plan, which then is the answer: a whole set's first
+    // outlines and verdicts in a minute, without the shortening's second a board.
+    static const bool firstOnly = std::getenv("SOLVER_BENCH_FIRST_PLAN") != nullptr;
+    std::stop_source stop;
+    limits.stop = stop.get_token();
+    std::vector<Position> first;
+    limits.firstPlan = [&](const std::vector<Position>& plan) {
         if (!planned)
             timed.firstMs = since();
         planned = true;
+        if (firstOnly) {
+            first = plan;
+            stop.request_stop();
+        }
     };
     timed.answer = solver::solve(board, limits);
     timed.ms = since();
     if (!planned)
         timed.firstMs = timed.ms;
+    else if (firstOnly) {
+        timed.answer = {};
+        timed.answer.outcome = solver::Outcome::Solution;
+        timed.answer.moves = first;
+    }
     check(board, timed.answer);
     if (timed.answer.outcome == solver::Outcome::Solution)
         timed.bound = leastTravel(board);

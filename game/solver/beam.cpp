@@ -61,13 +61,28 @@ namespace {
 
 } // namespace
 
+// Sixteen bytes, built in one go: the selection moves thousands of them at each step.
 struct Beam::Candidate {
-    std::uint32_t parent;
-    std::uint32_t score;
     std::uint64_t hash;
-    std::uint8_t cell;
-    std::uint8_t cost;
-    bool locks;
+    std::uint32_t score;
+    std::uint32_t packed; // the parent's index, then the cell, the lock and the cost above it
+
+    static constexpr int CellShift = 13;
+    static constexpr int LocksShift = CellShift + 6;
+    static constexpr int CostShift = LocksShift + 1;
+    static_assert(MostWidth <= 1 << CellShift);
+
+    static Candidate of(
+        std::uint64_t hash, std::uint32_t score, std::uint32_t parent, int cell, bool locks, int cost)
+    {
+        return { hash, score,
+            parent | std::uint32_t(cell) << CellShift | std::uint32_t(locks) << LocksShift
+                | std::uint32_t(cost) << CostShift };
+    }
+    std::uint32_t parent() const { return packed & ((1u << CellShift) - 1); }
+    int cell() const { return int(packed >> CellShift & 63); }
+    bool locks() const { return (packed >> LocksShift & 1) != 0; }
+    int cost() const { return int(packed >> CostShift); }
 };
 
 struct Beam::Step {
@@ -115,6 +130,9 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
         const auto bit = static_cast<std::size_t>(hash >> KeptBitShift);
         keptBits[bit >> 6] |= std::uint64_t { 1 } << (bit & 63);
     };
+    auto prefetchKept = [&keptBits](std::uint64_t hash) {
+        __builtin_prefetch(&keptBits[static_cast<std::size_t>(hash >> KeptBitShift) >> 6]);
+    };
     auto mayBeKept = [&keptBits](std::uint64_t hash) {
         const auto bit = static_cast<std::size_t>(hash >> KeptBitShift);
         return (keptBits[bit >> 6] >> (bit & 63) & 1) != 0;
@@ -137,6 +155,15 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
             if ((i & (DeadlineEvery - 1)) == DeadlineEvery - 1 && deadline.passed())
                 return End::Cut;
             const State& s = beam[i];
+            // The boards a move leads to, their hashes first: the look-ups in the tables then
+            // overlap, rather than each waiting on the last.
+            struct Move {
+                std::uint64_t hash;
+                std::uint8_t cell;
+                bool locks;
+            };
+            std::array<Move, 8> moves;
+            std::size_t count = 0;
             for (int k = 0; k < t.neighbourCount[s.x]; ++k) {
                 const int cell = t.neighbours[s.x][std::size_t(k)];
                 if ((cell == cameFrom[i] && m_tested == 0) || s.locked >> cell & 1)
@@ -147,6 +174,16 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 const bool locks = locksOn(m_tested, positionOf(s.x), m_squares[std::size_t(c)] >> s.x & 1);
                 if (locks)
                     hash ^= t.lockKey[s.x];
+                prefetchKept(hash);
+                layer.prefetch(hash);
+                m_effort.prefetch(c, s.colourTiles[std::size_t(c)] ^ cellBit(cell) ^ cellBit(s.x));
+                moves[count++] = { hash, static_cast<std::uint8_t>(cell), locks };
+            }
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::uint64_t hash = moves[k].hash;
+                const int cell = moves[k].cell;
+                const bool locks = moves[k].locks;
+                const int c = s.tile[std::size_t(cell)];
                 if ((mayBeKept(hash) && kept.contains(hash)) || !layer.insert(hash))
                     continue;
                 // The effort only now: most moves lead back to boards already kept.
@@ -154,12 +191,12 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
                 const int cost = m_effort.cost(c, s.colourTiles[std::size_t(c)] ^ moved, s.x);
                 const int distance = s.distance - s.cost[std::size_t(c)] + cost;
                 const int penalty = locks && pinches(s.x, s.locked) ? PinchPenalty : 0;
-                const Candidate candidate { i,
+                const Candidate candidate = Candidate::of(hash,
                     static_cast<std::uint32_t>(distance + penalty) << ScoreTieBits
                         | static_cast<std::uint32_t>(hash & ScoreTieMask),
-                    hash, static_cast<std::uint8_t>(cell), static_cast<std::uint8_t>(cost), locks };
+                    i, cell, locks, cost);
                 if (distance == 0) {
-                    steps.push_back({ { i, candidate.cell } });
+                    steps.push_back({ { i, static_cast<std::uint8_t>(cell) } });
                     record(steps, 0);
                     return End::Found;
                 }
@@ -187,9 +224,9 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
         for (const Candidate& candidate : candidates) {
             kept.insert(candidate.hash);
             markKept(candidate.hash);
-            cameFrom.push_back(beam[candidate.parent].x);
-            next.push_back(apply(beam[candidate.parent], candidate));
-            moves.push_back({ candidate.parent, candidate.cell });
+            cameFrom.push_back(beam[candidate.parent()].x);
+            next.push_back(apply(beam[candidate.parent()], candidate));
+            moves.push_back({ candidate.parent(), static_cast<std::uint8_t>(candidate.cell()) });
         }
         steps.push_back(std::move(moves));
         beam = std::move(next);
@@ -200,16 +237,17 @@ Beam::End Beam::run(int width, int depthLimit, const Deadline& deadline)
 State Beam::apply(const State& s, const Candidate& move) const
 {
     State n = s;
-    const int c = s.tile[move.cell];
+    const int cell = move.cell();
+    const int c = s.tile[std::size_t(cell)];
     n.tile[s.x] = static_cast<std::uint8_t>(c);
-    n.tile[move.cell] = Black;
-    n.colourTiles[std::size_t(c)] ^= cellBit(move.cell) | cellBit(s.x);
-    n.distance = static_cast<std::uint16_t>(s.distance - s.cost[std::size_t(c)] + move.cost);
-    n.cost[std::size_t(c)] = move.cost;
-    if (move.locks)
+    n.tile[std::size_t(cell)] = Black;
+    n.colourTiles[std::size_t(c)] ^= cellBit(cell) | cellBit(s.x);
+    n.distance = static_cast<std::uint16_t>(s.distance - s.cost[std::size_t(c)] + move.cost());
+    n.cost[std::size_t(c)] = static_cast<std::uint8_t>(move.cost());
+    if (move.locks())
         n.locked |= cellBit(s.x);
     n.hash = move.hash;
-    n.x = move.cell;
+    n.x = static_cast<std::uint8_t>(cell);
     return n;
 }
 

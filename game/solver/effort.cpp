@@ -18,9 +18,32 @@ namespace {
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits));
     }
 
+    // The subsets of seven squares, by their size: those of size t from start[t] on.
+    struct SubsetsBySize {
+        std::array<std::uint8_t, 1 << 7> order {};
+        std::array<int, 9> start {};
+    };
+
+    const SubsetsBySize& subsetsBySize()
+    {
+        static const SubsetsBySize subsets = [] {
+            SubsetsBySize s;
+            int k = 0;
+            for (int t = 0; t <= 7; ++t) {
+                s.start[std::size_t(t)] = k;
+                for (unsigned taken = 0; taken < (1u << 7); ++taken)
+                    if (countOf(taken) == t)
+                        s.order[std::size_t(k++)] = static_cast<std::uint8_t>(taken);
+            }
+            s.start[8] = k;
+            return s;
+        }();
+        return subsets;
+    }
+
 } // namespace
 
-EffortTable::EffortTable(const Squares& squares)
+EffortTable::EffortTable(const Squares& squares, Weighing weighing)
     : m_goal(squares)
     , m_slots(zeroedWords(Size))
     , m_others(zeroedWords(2 * OthersSize))
@@ -29,9 +52,11 @@ EffortTable::EffortTable(const Squares& squares)
     for (int c = 0; c < Colours; ++c) {
         int j = 0;
         for (Positions left = m_goal[std::size_t(c)]; left && j < 7; left &= left - 1, ++j)
-            for (int cell = 0; cell < Cells; ++cell)
-                m_weight[std::size_t(c)][std::size_t(cell)][std::size_t(j)] = static_cast<std::uint8_t>(
-                    weight(distance[std::size_t(cell)][std::size_t(firstCell(left))]));
+            for (int cell = 0; cell < Cells; ++cell) {
+                const int steps = distance[std::size_t(cell)][std::size_t(firstCell(left))];
+                m_weight[std::size_t(c)][std::size_t(cell)][std::size_t(j)]
+                    = static_cast<std::uint8_t>(weighing == Weighing::Steps ? steps : weight(steps));
+            }
         m_count[std::size_t(c)] = j;
     }
 }
@@ -42,21 +67,9 @@ EffortTable::~EffortTable()
     giveBack(std::move(m_others));
 }
 
-int EffortTable::cost(int colour, Positions tiles)
+int EffortTable::fill(int colour, Positions tiles, int cell, std::size_t i)
 {
-    return cost(colour, tiles, -1);
-}
-
-int EffortTable::cost(int colour, Positions tiles, int cell)
-{
-    const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
-    std::size_t i = slotOf(key, SizeBits);
-    for (;; i = (i + 1) & (Size - 1)) {
-        if ((m_slots[i] & KeyMask) == key)
-            return static_cast<int>(m_slots[i] >> CostShift);
-        if (m_slots[i] == 0)
-            break;
-    }
+    const std::uint64_t key = keyOf(colour, tiles);
     if (m_used * 2 > Size) {
         std::fill(m_slots.begin(), m_slots.end(), 0);
         m_used = 0;
@@ -82,7 +95,7 @@ int EffortTable::cost(int colour, Positions tiles, int cell)
 
 EffortTable::Best EffortTable::others(int colour, Positions tiles)
 {
-    const std::uint64_t key = tiles | (std::uint64_t(colour + 1) << Cells);
+    const std::uint64_t key = keyOf(colour, tiles);
     std::size_t i = slotOf(key, OthersBits);
     for (;; i = (i + 1) & (OthersSize - 1)) {
         if (m_others[2 * i] == key) {
@@ -123,20 +136,25 @@ EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
     for (Positions left = tiles; left && n < m; left &= left - 1)
         row[std::size_t(n++)] = &weights[std::size_t(firstCell(left))];
     // Over subsets of the squares taken, by the first tiles: each subset's best from those a
-    // square smaller, the last tile on the square left out.
+    // square smaller, the last tile on the square left out. The subsets come by their size, so
+    // that each is reached only once those a square smaller are done.
+    const SubsetsBySize& subsets = subsetsBySize();
     std::array<std::uint8_t, 1 << 7> best {};
     const unsigned all = (1u << m) - 1;
-    for (unsigned taken = 1; taken <= all; ++taken) {
-        const int t = countOf(taken);
-        if (t > n)
-            continue;
+    for (int t = 1; t <= n; ++t) {
         const Best& last = *row[std::size_t(t - 1)];
-        int least = std::numeric_limits<int>::max();
-        for (unsigned left = taken; left; left &= left - 1) {
-            const auto s = static_cast<unsigned>(std::countr_zero(left));
-            least = std::min(least, best[taken & ~(1u << s)] + last[s]);
+        const auto size = static_cast<std::size_t>(t);
+        for (int k = subsets.start[size]; k < subsets.start[size + 1]; ++k) {
+            const unsigned taken = subsets.order[std::size_t(k)];
+            if (taken & ~all)
+                continue;
+            int least = std::numeric_limits<int>::max();
+            for (unsigned left = taken; left; left &= left - 1) {
+                const auto s = static_cast<unsigned>(std::countr_zero(left));
+                least = std::min(least, best[taken & ~(1u << s)] + last[s]);
+            }
+            best[taken] = static_cast<std::uint8_t>(least);
         }
-        best[taken] = static_cast<std::uint8_t>(least);
     }
     Best result {};
     if (n == m)
@@ -145,6 +163,14 @@ EffortTable::Best EffortTable::compute(int colour, Positions tiles) const
         for (int j = 0; j < m; ++j)
             result[std::size_t(j)] = best[all & ~(1u << j)];
     return result;
+}
+
+int leastTravel(const State& s, const Squares& squares)
+{
+    EffortTable steps(squares, EffortTable::Weighing::Steps);
+    State measured = s;
+    steps.measure(measured);
+    return measured.distance;
 }
 
 } // namespace solver::internal

@@ -14,16 +14,35 @@ namespace solver::internal {
 
 class EffortTable {
 public:
-    explicit EffortTable(const Squares& squares);
+    enum class Weighing {
+        Effort, // as above
+        Steps, // a tile costs its king steps: the least the tiles must travel, a bound on the moves
+    };
+    explicit EffortTable(const Squares& squares, Weighing weighing = Weighing::Effort);
     EffortTable(const EffortTable&) = delete;
     EffortTable& operator=(const EffortTable&) = delete;
     ~EffortTable();
 
-    int cost(int colour, Positions tiles);
+    int cost(int colour, Positions tiles) { return cost(colour, tiles, -1); }
     // The same, where the tile on cell is the one that moved last. What the others cost, with
     // each square left out in turn, is kept too: the boards that differ in where that tile went
-    // then cost a few additions.
-    int cost(int colour, Positions tiles, int cell);
+    // then cost a few additions. Found in the table, which it mostly is, it costs a look-up.
+    int cost(int colour, Positions tiles, int cell)
+    {
+        const std::uint64_t key = keyOf(colour, tiles);
+        for (std::size_t i = firstSlot(key);; i = (i + 1) & (Size - 1)) {
+            if ((m_slots[i] & KeyMask) == key)
+                return static_cast<int>(m_slots[i] >> CostShift);
+            if (m_slots[i] == 0)
+                return fill(colour, tiles, cell, i);
+        }
+    }
+
+    // Brings the slot of a look-up into the cache.
+    void prefetch(int colour, Positions tiles) const
+    {
+        __builtin_prefetch(&m_slots[firstSlot(keyOf(colour, tiles))]);
+    }
 
     // Fills in the state's costs and distance.
     void measure(State& s);
@@ -32,6 +51,16 @@ private:
     // The least cost of the tiles, given squares in turn, with the colour's squares but one each:
     // best[left out], or with no square left out when they are as many as the squares.
     using Best = std::array<std::uint8_t, 8>;
+    static std::uint64_t keyOf(int colour, Positions tiles)
+    {
+        return tiles | (std::uint64_t(colour + 1) << Cells);
+    }
+    static std::size_t firstSlot(std::uint64_t key)
+    {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - SizeBits));
+    }
+    // The cost not in the table, worked out and put in its free slot i.
+    int fill(int colour, Positions tiles, int cell, std::size_t i);
     Best compute(int colour, Positions tiles) const;
     Best others(int colour, Positions tiles);
 
@@ -53,6 +82,10 @@ private:
     std::vector<std::uint64_t> m_others;
     std::size_t m_othersUsed = 0;
 };
+
+// The least the tiles must travel to squares of their colours, in king steps: each move takes a
+// tile one step, so no plan is shorter.
+int leastTravel(const State& s, const Squares& squares);
 
 } // namespace solver::internal
 

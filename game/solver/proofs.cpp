@@ -66,24 +66,29 @@ namespace {
         }
     };
 
-    Cuts cutsOf(Positions free)
+    // Fills cuts in place: the searches ask so often that a copy of them costs.
+    void findCuts(Positions free, Cuts& cuts)
     {
-        Cuts cuts;
+        cuts.count = 0;
+        // Free squares in more than one piece make every square a cut of theirs.
+        const bool whole = reach(cellBit(firstCell(free)), free) == free;
         for (Positions left = free; left; left &= left - 1) {
             const int cut = firstCell(left);
             const Positions rest = free & ~cellBit(cut);
             const Positions touching = tables().around[std::size_t(cut)] & rest;
-            if (!touching || reach(cellBit(firstCell(touching)), rest) == rest)
+            // Neighbours that touch one another round the cell keep the rest in one piece.
+            if (!touching || (whole && reach(cellBit(firstCell(touching)), touching) == touching)
+                || reach(cellBit(firstCell(touching)), rest) == rest)
                 continue;
             const auto k = std::size_t(cuts.count++);
             cuts.cell[k] = static_cast<std::uint8_t>(cut);
+            cuts.partCount[k] = 0;
             for (Positions parts = rest; parts && cuts.partCount[k] < 8;) {
                 const Positions part = reach(cellBit(firstCell(parts)), rest);
                 parts &= ~part;
                 cuts.parts[k][cuts.partCount[k]++] = part;
             }
         }
-        return cuts;
     }
 
     Disproof pocketProof(const State& s, const Squares& squares, const Cuts& cuts)
@@ -138,12 +143,30 @@ namespace {
             const Positions mine = squares[std::size_t(c)] & free;
             const Positions stops = locksOn(tested, mine);
             std::array<Positions, 8> reachable {};
+            // A tile inside a region found for another, with the same cells allowed, reaches
+            // what that one reaches: most boards have few regions for many tiles.
+            std::array<Positions, 8> regions {};
+            std::array<Positions, 8> alloweds {};
             int n = 0;
             for (Positions left = s.colourTiles[std::size_t(c)] & free; left; left &= left - 1) {
                 const int from = firstCell(left);
                 const Positions allowed = free & cuts.allowed(from);
+                int same = 0;
+                while (same < n
+                    && !(alloweds[std::size_t(same)] == allowed && (regions[std::size_t(same)] >> from & 1)))
+                    ++same;
+                const auto k = std::size_t(n++);
+                if (same < int(k)) {
+                    reachable[k] = reachable[std::size_t(same)];
+                    regions[k] = regions[std::size_t(same)];
+                    alloweds[k] = allowed;
+                    continue;
+                }
                 const Positions region = reach(cellBit(from), allowed & ~stops);
-                reachable[std::size_t(n++)] = (region | (grow(region) & stops & allowed)) & mine;
+                // From a tile on a square that stops it, the region joins what that square parts.
+                regions[k] = stops >> from & 1 ? 0 : region;
+                alloweds[k] = allowed;
+                reachable[k] = (region | (grow(region) & stops & allowed)) & mine;
             }
             if (!matchable(reachable, n)) {
                 Disproof d;
@@ -502,26 +525,25 @@ std::vector<Positions> smallRegions(const State& s, const Squares& squares)
     return regions;
 }
 
-Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
-    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline)
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, Regions& regions,
+    std::size_t most, const Deadline& deadline)
 {
-    std::vector<Positions> open;
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (deadline.passed()) {
-            open.insert(open.end(), regions.begin() + std::ptrdiff_t(i), regions.end());
-            break;
-        }
-        const RegionEnd end = RegionSearch(s, squares, tested, regions[i]).run(most, deadline);
+    std::size_t i = 0;
+    for (; i < regions.untried.size() && !deadline.passed(); ++i) {
+        const RegionEnd end = RegionSearch(s, squares, tested, regions.untried[i]).run(most, deadline);
         if (end == RegionEnd::Never) {
             Disproof d;
             d.proof = Proof::RegionTried;
-            d.pocket = regions[i];
+            d.pocket = regions.untried[i];
             return d;
         }
+        // One that the deadline cut short is tried again as it was.
+        if (end == RegionEnd::TooMany && deadline.passed())
+            break;
         if (end == RegionEnd::TooMany)
-            open.push_back(regions[i]);
+            regions.outOfRoom.push_back(regions.untried[i]);
     }
-    regions = std::move(open);
+    regions.untried.erase(regions.untried.begin(), regions.untried.begin() + std::ptrdiff_t(i));
     return {};
 }
 
@@ -580,7 +602,13 @@ Disproof disprove(const State& s, const Squares& squares, Positions tested)
         d.stuck = positionOf(firstCell(tiles));
         return d;
     }
-    const Cuts cuts = cutsOf(Everywhere & ~s.locked);
+    // The searches ask again and again about boards that lock the same squares.
+    thread_local Positions cutFree = 0;
+    thread_local Cuts cuts;
+    if (const Positions free = Everywhere & ~s.locked; free != cutFree) {
+        findCuts(free, cuts);
+        cutFree = free;
+    }
     if (Disproof d = pocketProof(s, squares, cuts))
         return d;
     if (Disproof d = colourProof(s, squares, tested, cuts))

@@ -31,12 +31,18 @@ Disproof disprove(const State& s, const Squares& squares, Positions tested);
 // the centre, whose tiles are not already its squares' colours; the smallest first.
 std::vector<Positions> smallRegions(const State& s, const Squares& squares);
 
-// A small region of free squares that no way can finish (see Proof::RegionTried), each of the
-// given regions tried by a search of its own that finds at most so many boards. Too slow for
-// every board of a search. The regions left are those whose search ran out of room or time, to
-// be tried again with more.
-Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested,
-    std::vector<Positions>& regions, std::size_t most, const Deadline& deadline);
+// The small regions of a board still to be tried: those not yet tried, the smallest first, and
+// those whose search ran out of room, to be tried again with more.
+struct Regions {
+    std::vector<Positions> untried;
+    std::vector<Positions> outOfRoom;
+};
+
+// A small region of free squares that no way can finish (see Proof::RegionTried): the untried
+// regions in turn, each by a search of its own that finds at most so many boards, until one
+// shows it or the deadline passes. Too slow for every board of a search.
+Disproof disproveByRegions(const State& s, const Squares& squares, Positions tested, Regions& regions,
+    std::size_t most, const Deadline& deadline);
 
 // The most boards a region's search finds at first, and when it is tried again: most regions are
 // decided within the first, and the second is worth its time only on a board the other

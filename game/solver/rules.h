@@ -167,6 +167,13 @@ public:
         }
     }
 
+    // Brings the slot a look-up of the hash starts at into the cache.
+    void prefetch(std::uint64_t hash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[((hash | 1) * 0x9e3779b97f4a7c15) >> 20 & (m_slots.size() - 1)]);
+    }
+
     std::size_t size() const { return m_used; }
 
     // Empty again, keeping the room it had.

@@ -30,6 +30,12 @@ namespace {
     // How much wider than the first search the beams are on a board without locks: the rings
     // always solve it, so the beams' time goes to shorter plans.
     constexpr int FreeWidthFactor = 2;
+    // A beam's plan this long against the least its tiles must travel, on a board without locks,
+    // is rare, and comes where both beams went wrong early: they run again this many times as
+    // wide, and their plan is straightened. Some 6 deals in 1,000, each then taking a few hundred
+    // ms. (Where the ring-by-ring plan is still the shortest, the board is beyond the beams.)
+    constexpr double FreeTailRatio = 1.40;
+    constexpr int FreeTailWidthFactor = 3;
     // After each try of the ring-by-ring method that fails, the beam runs from one of its boards,
     // with this many squares open or a few less: in turn nearer the end and further back. The
     // rings fill the squares one at a time, and where a thin passage is left among the open
@@ -38,10 +44,17 @@ namespace {
     constexpr int LateBeamOpen[] = { 14, 18, 24, 30, 12, 16, 21, 27 };
     // How much wider than the first search those beams are.
     constexpr int LateWidthFactor = 3;
-    // The try of the rings after which small regions are tried every way: the first beam's; and
-    // the try after which those whose search ran out of room are tried again with more.
+    // Small regions are tried every way right after the first try of the rings, briefly: most
+    // regions that show a board lost do so within milliseconds, and need not wait for the beams.
+    // The rest are tried after the first beam, and the smallest of those that ran out of room
+    // again with more two tries later. Each time for so long at most: on a board that can be won
+    // the regions show nothing, and their searches would take the time the rings and beams need.
+    constexpr std::chrono::milliseconds RegionsAtOnceFor { 30 };
     constexpr std::uint64_t RegionsAfter = 1;
+    constexpr std::chrono::milliseconds RegionsFor { 100 };
     constexpr std::uint64_t RegionsAgainAfter = 3;
+    constexpr std::chrono::milliseconds RegionsAgainFor { 200 };
+    constexpr std::size_t MostRegionsAgain = 4;
     // The most time a found plan is shortened for.
     constexpr std::chrono::milliseconds ShortenFor { 1000 };
     // How much wider the beams of each round of shortening are than the last's.
@@ -197,6 +210,22 @@ namespace {
         if (back.run(width, backLimit, deadline) == Beam::End::Found)
             if (std::vector<Position> shorter = firstSolved(board, backwards(back.plan())); !shorter.empty())
                 plan = std::move(shorter);
+        if (!plan.empty() && (sure.empty() || plan.size() < sure.size())
+            && double(plan.size()) > FreeTailRatio * leastTravel(root, squares)) {
+            const int wide = std::clamp(FreeTailWidthFactor * width, 1, MostWidth);
+            Beam again(root, squares, 0);
+            if (again.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
+                plan = again.plan();
+            Beam backAgain(solvedState, squares, 0, arrangement(root));
+            if (backAgain.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
+                if (std::vector<Position> shorter = firstSolved(board, backwards(backAgain.plan()));
+                    !shorter.empty())
+                    plan = std::move(shorter);
+            if (std::vector<Position> shorter
+                = firstSolved(board, straightened(root, plan, squares, 0, wide, deadline));
+                !shorter.empty() && shorter.size() < plan.size())
+                plan = std::move(shorter);
+        }
         if (plan.empty())
             return {};
         return solution(plan);
@@ -212,10 +241,21 @@ namespace {
         int beamWidth = std::clamp(limits.width, 1, MostWidth);
         std::uint64_t nextBeam = 1;
         std::vector<Position> plan;
-        std::vector<Positions> regions; // small regions not yet decided
+        Regions regions; // small regions not yet decided
+        // The regions' searches for so long at most.
+        auto disproveFor = [&](std::chrono::milliseconds time, std::size_t most) {
+            const Deadline until { std::min(deadline.at, std::chrono::steady_clock::now() + time),
+                deadline.stop };
+            return disproveByRegions(root, squares, tested, regions, most, until);
+        };
         for (std::uint64_t attempt = 0; plan.empty() && !deadline.passed(); ++attempt) {
             if (placer.solve(root, attempt, deadline))
                 plan = firstSolved(board, placer.moves());
+            if (plan.empty() && attempt == 0) {
+                regions.untried = smallRegions(root, squares);
+                if (const Disproof d = disproveFor(RegionsAtOnceFor, MostRegionBoards))
+                    return noSolution(d);
+            }
             State late;
             std::size_t lateMoves = 0;
             if (plan.empty() && !deadline.passed()
@@ -251,13 +291,16 @@ namespace {
                 }
                 beamWidth = beam.dropped() ? 2 * beamWidth : MostWidth + 1;
             }
-            // Most boards that the first tries and the first beam do not solve are lost, some for
-            // a reason that a small region of them shows; its search is too slow for every board.
-            if (plan.empty() && (attempt == RegionsAfter || attempt == RegionsAgainAfter)) {
-                if (attempt == RegionsAfter)
-                    regions = smallRegions(root, squares);
-                const std::size_t most = attempt == RegionsAfter ? MostRegionBoards : MostRegionBoardsAgain;
-                if (const Disproof d = disproveByRegions(root, squares, tested, regions, most, deadline))
+            if (plan.empty() && attempt == RegionsAfter)
+                if (const Disproof d = disproveFor(RegionsFor, MostRegionBoards))
+                    return noSolution(d);
+            if (plan.empty() && attempt == RegionsAgainAfter) {
+                if (regions.outOfRoom.size() > MostRegionsAgain)
+                    regions.outOfRoom.resize(MostRegionsAgain);
+                regions.untried.insert(
+                    regions.untried.begin(), regions.outOfRoom.begin(), regions.outOfRoom.end());
+                regions.outOfRoom.clear();
+                if (const Disproof d = disproveFor(RegionsAgainFor, MostRegionBoardsAgain))
                     return noSolution(d);
             }
         }
