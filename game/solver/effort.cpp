@@ -13,11 +13,6 @@ namespace {
         return steps * (steps + 1) / 2;
     }
 
-    std::size_t slotOf(std::uint64_t key, int bits)
-    {
-        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits));
-    }
-
     // The subsets of seven squares, by their size: those of size t from start[t] on.
     struct SubsetsBySize {
         std::array<std::uint8_t, 1 << 7> order {};

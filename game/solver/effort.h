@@ -30,7 +30,7 @@ public:
     int cost(int colour, Positions tiles, int cell)
     {
         const std::uint64_t key = keyOf(colour, tiles);
-        for (std::size_t i = firstSlot(key);; i = (i + 1) & (Size - 1)) {
+        for (std::size_t i = slotOf(key, SizeBits);; i = (i + 1) & (Size - 1)) {
             if ((m_slots[i] & KeyMask) == key)
                 return static_cast<int>(m_slots[i] >> CostShift);
             if (m_slots[i] == 0)
@@ -41,7 +41,7 @@ public:
     // Brings the slot of a look-up into the cache.
     void prefetch(int colour, Positions tiles) const
     {
-        __builtin_prefetch(&m_slots[firstSlot(keyOf(colour, tiles))]);
+        __builtin_prefetch(&m_slots[slotOf(keyOf(colour, tiles), SizeBits)]);
     }
 
     // Fills in the state's costs and distance.
@@ -55,9 +55,10 @@ private:
     {
         return tiles | (std::uint64_t(colour + 1) << Cells);
     }
-    static std::size_t firstSlot(std::uint64_t key)
+    // Where a look-up of the key starts, in a table of 2^bits slots.
+    static std::size_t slotOf(std::uint64_t key, int bits)
     {
-        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - SizeBits));
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15) >> (64 - bits));
     }
     // The cost not in the table, worked out and put in its free slot i.
     int fill(int colour, Positions tiles, int cell, std::size_t i);

@@ -142,7 +142,7 @@ public:
         if (m_used * 2 >= m_slots.size())
             grow();
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = (hash * 0x9e3779b97f4a7c15) >> 20 & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = firstSlot(hash);; i = (i + 1) & mask) {
             if (m_slots[i] == hash)
                 return false;
             if (m_slots[i] == 0) {
@@ -159,7 +159,7 @@ public:
         if (m_slots.empty())
             return false;
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = (hash * 0x9e3779b97f4a7c15) >> 20 & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = firstSlot(hash);; i = (i + 1) & mask) {
             if (m_slots[i] == hash)
                 return true;
             if (m_slots[i] == 0)
@@ -171,7 +171,7 @@ public:
     void prefetch(std::uint64_t hash) const
     {
         if (!m_slots.empty())
-            __builtin_prefetch(&m_slots[((hash | 1) * 0x9e3779b97f4a7c15) >> 20 & (m_slots.size() - 1)]);
+            __builtin_prefetch(&m_slots[firstSlot(hash | 1)]);
     }
 
     std::size_t size() const { return m_used; }
@@ -184,6 +184,12 @@ public:
     }
 
 private:
+    // Where a look-up of the hash, its low bit set, starts; the slots are not empty.
+    std::size_t firstSlot(std::uint64_t hash) const
+    {
+        return (hash * 0x9e3779b97f4a7c15) >> 20 & (m_slots.size() - 1);
+    }
+
     void grow()
     {
         std::vector<std::uint64_t> old = zeroedWords(std::max<std::size_t>(m_slots.size() * 2, FirstSize));

@@ -196,31 +196,32 @@ namespace {
         if (!sure.empty() && limits.firstPlan)
             limits.firstPlan(sure);
         std::vector<Position> plan = sure;
-        if (beam.run(width, depthLimit, deadline) == Beam::End::Found)
-            plan = beam.plan();
-        if (sure.empty() && !plan.empty() && limits.firstPlan)
-            limits.firstPlan(plan);
         Board solvedBoard = board;
         solvedBoard.tiles = board.squares;
         Squares same {};
         State solvedState;
         read(solvedBoard, same, solvedState);
         Beam back(solvedState, squares, 0, arrangement(root));
-        const int backLimit = plan.empty() ? depthLimit : static_cast<int>(plan.size()) - 1;
-        if (back.run(width, backLimit, deadline) == Beam::End::Found)
-            if (std::vector<Position> shorter = firstSolved(board, backwards(back.plan())); !shorter.empty())
-                plan = std::move(shorter);
+        // The beam forward, and the beam back: each plan it finds, shorter than the limit, is kept.
+        auto forward = [&](int w, int limit) {
+            if (beam.run(w, limit, deadline) == Beam::End::Found)
+                plan = beam.plan();
+        };
+        auto backward = [&](int w, int limit) {
+            if (back.run(w, limit, deadline) == Beam::End::Found)
+                if (std::vector<Position> shorter = firstSolved(board, backwards(back.plan()));
+                    !shorter.empty())
+                    plan = std::move(shorter);
+        };
+        forward(width, depthLimit);
+        if (sure.empty() && !plan.empty() && limits.firstPlan)
+            limits.firstPlan(plan);
+        backward(width, plan.empty() ? depthLimit : static_cast<int>(plan.size()) - 1);
         if (!plan.empty() && (sure.empty() || plan.size() < sure.size())
             && double(plan.size()) > FreeTailRatio * leastTravel(root, squares)) {
             const int wide = std::clamp(FreeTailWidthFactor * width, 1, MostWidth);
-            Beam again(root, squares, 0);
-            if (again.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
-                plan = again.plan();
-            Beam backAgain(solvedState, squares, 0, arrangement(root));
-            if (backAgain.run(wide, static_cast<int>(plan.size()) - 1, deadline) == Beam::End::Found)
-                if (std::vector<Position> shorter = firstSolved(board, backwards(backAgain.plan()));
-                    !shorter.empty())
-                    plan = std::move(shorter);
+            forward(wide, static_cast<int>(plan.size()) - 1);
+            backward(wide, static_cast<int>(plan.size()) - 1);
             if (std::vector<Position> shorter
                 = firstSolved(board, straightened(root, plan, squares, 0, wide, deadline));
                 !shorter.empty() && shorter.size() < plan.size())
